@@ -1,7 +1,7 @@
 // Speed of the solver on the classic rectangles and squares, with the pieces of the project's
 // piece set: counting all solutions (the goal: all 6 x 10 ones in at most 0.1 s on one core)
 // and finding the first one. A wrong count marks the benchmark as failed.
-#include "solver/figure_source.h"
+#include "tools/solver/figure_source.h"
 #include "solver/solver.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,4 @@
-#include "cli_options.h"
+#include "tools/solver/cli_options.h"
 
 namespace solver {
 

@@ -1,6 +1,6 @@
-#include "figure_source.h"
+#include "tools/solver/figure_source.h"
 
-#include "outline.h"
+#include "solver/outline.h"
 
 #include "data/catalogue.h"
 #include "data/pieceset.h"

@@ -3,7 +3,7 @@
 // with the program's own readers where it has one.
 #pragma once
 
-#include "geometry.h"
+#include "solver/geometry.h"
 
 #include <stdexcept>
 #include <string>

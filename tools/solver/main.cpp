@@ -2,11 +2,11 @@
 // piece set, printing one solution or counting all. Exit status 0 on success, 1 for a figure
 // that cannot be solved (wrong cell count, foreign characters, no solution), 2 for a bad
 // command line or input that cannot be read.
-#include "cli_options.h"
-#include "figure.h"
-#include "figure_source.h"
-#include "piece_letters.h"
-#include "solver.h"
+#include "tools/solver/cli_options.h"
+#include "solver/figure.h"
+#include "tools/solver/figure_source.h"
+#include "solver/piece_letters.h"
+#include "solver/solver.h"
 
 #include <algorithm>
 #include <cstdio>

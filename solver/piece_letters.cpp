@@ -1,4 +1,4 @@
-#include "piece_letters.h"
+#include "solver/piece_letters.h"
 
 #include <algorithm>
 #include <array>
