@@ -17,6 +17,7 @@ void Tpentoform::D1Click()
     // A running clock keeps its period; only the start time moves.
     Timer1->SetEnabled(true);
     m_state.StartTime = NowDays();
+    m_state.HelpUsed = false;
 
     // An empty list fails here, naming entry 0. The texts exist whenever the list has entries:
     // the start-up creates them before it fills the list.

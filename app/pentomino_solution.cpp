@@ -13,6 +13,7 @@ void Tpentoform::D3Click()
     const size_t tab = entry.find('\t');
     PictureName = tab == std::string::npos ? entry : entry.substr(tab + 1);
     m_state.StartTime -= OneMinute;
+    m_state.HelpUsed = true;
     auto window = std::make_unique<Tzusatzbild2>(this);
     window->exec();
 }

@@ -24,4 +24,5 @@ struct PlayState : PieceTable, FigureTable {
     double DragOffsetX = 0; // pixels: pointer minus CellSize x piece position, at the press
     double DragOffsetY = 0;
     int32_t CellSize = 28;
+    bool HelpUsed = false; // a solution picture or a hint was used since the last set-up
 };
