@@ -11,17 +11,37 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 
 namespace {
 
-constexpr int kEvents = 21000; // and more mouse events: a double click is three
-constexpr unsigned kSeed = 20240603;
+// The defaults keep CI deterministic; PENTOMINO_STORM_SEED and PENTOMINO_STORM_EVENTS choose
+// another storm, and a failure names the seed that repeats it.
+constexpr unsigned long long DefaultEvents = 21000; // and more mouse events: a double click is three
+constexpr unsigned long long DefaultSeed = 20240603;
+
+// The whole number in the environment variable, the fallback where it is not set, nothing where
+// it holds anything else.
+std::optional<unsigned long long> stormSetting(const char* name, unsigned long long fallback)
+{
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == 0)
+        return fallback;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != 0 || *text == '-')
+        return std::nullopt;
+    return value;
+}
 
 const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
@@ -87,7 +107,7 @@ private:
 
 class StormOnBoard : public BoardTest {
 protected:
-    std::mt19937 m_rng{kSeed};
+    std::mt19937 m_rng; // seeded by the test
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_rng); }
     bool chance(int percent) { return uniform(1, 100) <= percent; }
@@ -202,13 +222,20 @@ protected:
 
 TEST_F(StormOnBoard, RandomEventsKeepPiecesAndPaintOrderWhole)
 {
+    const auto seed = stormSetting("PENTOMINO_STORM_SEED", DefaultSeed);
+    const auto events = stormSetting("PENTOMINO_STORM_EVENTS", DefaultEvents);
+    ASSERT_TRUE(seed && events && *seed <= 0xFFFFFFFFu)
+        << "PENTOMINO_STORM_SEED takes a whole number below 2^32, PENTOMINO_STORM_EVENTS a whole number";
+    m_rng.seed(std::mt19937::result_type(*seed));
+    SCOPED_TRACE("storm of " + std::to_string(*events) + " events, PENTOMINO_STORM_SEED=" + std::to_string(*seed));
+
     Invariants invariants(state());
     window().LB1->setFocus();
     findPlayableEntries();
     ASSERT_TRUE(m_playable.count(0));
 
     std::deque<std::string> recent;
-    for (int i = 0; i < kEvents; ++i) {
+    for (unsigned long long i = 0; i < *events; ++i) {
         recent.push_back(oneEvent());
         if (recent.size() > 8)
             recent.pop_front();
