@@ -5,6 +5,18 @@
 
 namespace {
 
+// Verdana as designed; DejaVu Sans, drawn on the same metrics; Liberation Sans, narrower but
+// installed with the game; last the system's own sans face ("Sans Serif" is fontconfig's name
+// for it). The system's face comes last because it may be anything: a fontconfig without
+// DejaVu answers "sans-serif" with a monospaced face that runs the instruction text off the
+// window.
+const QStringList& verdanaFamilies()
+{
+    static const QStringList families{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+                                      QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")};
+    return families;
+}
+
 QFont pixelFont(const QStringList& families, int pixelSize)
 {
     QFont font;
@@ -19,7 +31,7 @@ QFont pixelFont(const QStringList& families, int pixelSize)
 
 QFont VerdanaFont(int pixelSize, bool bold, bool italic)
 {
-    QFont font = pixelFont({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")}, pixelSize);
+    QFont font = pixelFont(verdanaFamilies(), pixelSize);
     font.setBold(bold);
     font.setItalic(italic);
     return font;
@@ -29,10 +41,13 @@ QFont VerdanaOrStandInFont(int pixelSize, bool bold, bool italic)
 {
     QFont font = VerdanaFont(pixelSize, bold, italic);
     const QStringList installed = QFontDatabase::families();
-    const QStringList designed = font.families();
-    if (!installed.contains(designed.front(), Qt::CaseInsensitive)
-        && installed.contains(designed.back(), Qt::CaseInsensitive))
-        font.setFamilies({designed.back()});
+    for (const QString& family : verdanaFamilies()) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            if (family != verdanaFamilies().front())
+                font.setFamilies({family});
+            break;
+        }
+    }
     return font;
 }
 

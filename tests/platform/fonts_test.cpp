@@ -16,9 +16,10 @@ TEST(Fonts, VerdanaInPixelsWithItsStandIn)
     EXPECT_EQ(font.pixelSize(), 16);
     EXPECT_TRUE(font.bold());
     EXPECT_TRUE(font.italic());
-    EXPECT_EQ(font.families(), (QStringList{"Verdana", "DejaVu Sans"}));
+    // The system's own sans face last: it may be anything, even monospaced.
+    EXPECT_EQ(font.families(), (QStringList{"Verdana", "DejaVu Sans", "Liberation Sans", "Sans Serif"}));
     const QString used = QFontInfo(font).family();
-    EXPECT_TRUE(used == "Verdana" || used == "DejaVu Sans") << used.toStdString();
+    EXPECT_TRUE(used == "Verdana" || used == "DejaVu Sans" || used == "Liberation Sans") << used.toStdString();
     EXPECT_EQ(QFontInfo(VerdanaFont(12)).pixelSize(), 12);
 }
 
@@ -48,7 +49,8 @@ TEST(Fonts, VerdanaOrStandInIsTheVeryFaceOfVerdanaFont)
     for (const auto& [size, bold, italic] : {std::tuple{12, false, false}, std::tuple{16, true, true}}) {
         const QFont designed = VerdanaFont(size, bold, italic);
         const QFont direct = VerdanaOrStandInFont(size, bold, italic);
-        EXPECT_TRUE(direct.families() == designed.families() || direct.families() == QStringList{"DejaVu Sans"})
+        EXPECT_TRUE(direct.families() == designed.families()
+                    || (direct.families().size() == 1 && designed.families().contains(direct.families().front())))
             << direct.families().join(',').toStdString();
         EXPECT_EQ(QFontInfo(direct).family(), QFontInfo(designed).family());
         EXPECT_EQ(QFontInfo(direct).styleName(), QFontInfo(designed).styleName());
