@@ -41,9 +41,11 @@ class SolveCommand : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = fs::path(testing::TempDir())
-                / ("pentomino-solve-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(m_dir);
+        // A folder of this run alone: the same test of another build, running at the same time,
+        // would otherwise write and remove the same files.
+        std::string folder = (fs::path(testing::TempDir()) / "pentomino-solve-XXXXXX").string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr) << folder;
+        m_dir = folder;
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
