@@ -46,5 +46,7 @@ trap 'rm -rf "$scratch"' EXIT
 export XDG_RUNTIME_DIR=$scratch/runtime
 export XDG_CONFIG_HOME=$scratch/config
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --in-x "$program" "$closer" "$scratch/log"
+# A display number of its own, away from the :99 where every other xvfb-run -a starts looking:
+# two of them started at the same moment can both take the same free number.
+xvfb-run -a -n $((200 + RANDOM % 700)) -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --in-x "$program" "$closer" "$scratch/log"
 echo "started on an X display and closed at once: exit status 0, no output"
