@@ -5,11 +5,11 @@
 
 namespace {
 
-// Verdana as designed; DejaVu Sans, drawn on the same metrics; Liberation Sans, narrower but
-// installed with the game; last the system's own sans face ("Sans Serif" is fontconfig's name
-// for it). The system's face comes last because it may be anything: a fontconfig without
-// DejaVu answers "sans-serif" with a monospaced face that runs the instruction text off the
-// window.
+// Verdana as designed; DejaVu Sans, close to its widths; Liberation Sans, narrower but
+// installed with the game; last the system's own sans face ("Sans Serif", Qt's name for
+// fontconfig's sans-serif). The system's face comes last because it may be anything: a
+// fontconfig without DejaVu answers "sans-serif" with a monospaced face that runs the
+// instruction text off the window.
 const QStringList& verdanaFamilies()
 {
     static const QStringList families{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),

@@ -1,5 +1,5 @@
 // Fonts of the designed look, with stand-ins where the designed face is missing: for Verdana
-// DejaVu Sans (drawn on its metrics), then Liberation Sans, then the system's sans face; for
+// DejaVu Sans (close to its widths), then Liberation Sans, then the system's sans face; for
 // MS Sans Serif Liberation Sans (its metrics), then DejaVu Sans.
 #pragma once
 
