@@ -52,11 +52,11 @@ Tpentoform::TextLoader barsCatalogue()
 // What the records window showed, read while it was open.
 struct RecordsWindowSeen {
     bool opened = false;
-    QString caption;
+    std::string caption;
     bool modal = false;
     bool fixedSize = false;
-    std::vector<QStringList> rows; // Figur, Bestzeit, Hilfe, Gelöst
-    QString total;
+    std::vector<std::vector<std::string>> rows; // Figur, Bestzeit, Hilfe, Gelöst
+    std::string total;
     bool closedByEsc = false;
 };
 
@@ -99,7 +99,7 @@ protected:
     }
 
     // The tooltip the list shows when the pointer rests on entry `row`.
-    QString toolTipOf(int row)
+    std::string toolTipOf(int row)
     {
         ListBox& list = *window().LB1;
         const QPoint at = list.visualItemRect(list.item(row)).center();
@@ -107,7 +107,7 @@ protected:
         QApplication::sendEvent(list.viewport(), &event);
         const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
         QToolTip::hideText();
-        return text;
+        return text.toStdString();
     }
 
     // Quits as the player does (Esc) and starts the program again.
@@ -130,14 +130,15 @@ protected:
             if (window == nullptr || seen.opened)
                 return;
             seen.opened = true;
-            seen.caption = window->windowTitle();
+            seen.caption = window->windowTitle().toStdString();
             seen.modal = window->isModal();
             seen.fixedSize = window->minimumSize() == window->maximumSize();
             for (int i = 0; i < window->T1->topLevelItemCount(); ++i) {
                 const QTreeWidgetItem* item = window->T1->topLevelItem(i);
-                seen.rows.push_back({item->text(0), item->text(1), item->text(2), item->text(3)});
+                seen.rows.push_back({item->text(0).toStdString(), item->text(1).toStdString(),
+                                     item->text(2).toStdString(), item->text(3).toStdString()});
             }
-            seen.total = window->L1->text();
+            seen.total = window->L1->text().toStdString();
             QTest::keyClick(window->T1, Qt::Key_Escape);
             seen.closedByEsc = !window->isVisible();
             if (!seen.closedByEsc)
@@ -158,21 +159,41 @@ TEST_F(RecordsOnBoard, SolvedFigureIsRememberedAfterQuittingAndStartingAgain)
     EXPECT_TRUE(ConfigFolder::read(m_config->file()).contains("solved=1"));
     ASSERT_NO_FATAL_FAILURE(quitAndStartAgain());
 
-    EXPECT_EQ(toolTipOf(0), QString::fromUtf8("Bestzeit 00:02:13 ohne Hilfe, 1-mal gelöst"));
-    EXPECT_EQ(toolTipOf(1), QString::fromUtf8("noch nicht gelöst"));
+    EXPECT_EQ(toolTipOf(0), "Bestzeit 00:02:13 ohne Hilfe, 1-mal gelöst");
+    EXPECT_EQ(toolTipOf(1), "noch nicht gelöst");
     const RecordsWindowSeen seen = pressF2();
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.caption, "Pentomino-Bestzeiten");
     EXPECT_TRUE(seen.modal);
     EXPECT_TRUE(seen.fixedSize);
     ASSERT_EQ(seen.rows.size(), 3u);
-    EXPECT_EQ(seen.rows[0], (QStringList{"Balken", "00:02:13", "ohne", "1"}));
-    EXPECT_EQ(seen.rows[1], (QStringList{"Zweiter Balken", QString::fromUtf8("–"), QString::fromUtf8("–"), "0"}));
+    EXPECT_EQ(seen.rows[0], (std::vector<std::string>{"Balken", "00:02:13", "ohne", "1"}));
+    EXPECT_EQ(seen.rows[1], (std::vector<std::string>{"Zweiter Balken", "–", "–", "0"}));
     EXPECT_EQ(seen.rows[2][0], "Rechteck 6 x 10");
-    EXPECT_EQ(seen.total, QString::fromUtf8("1 von 3 Figuren gelöst"));
+    EXPECT_EQ(seen.total, "1 von 3 Figuren gelöst");
     EXPECT_TRUE(seen.closedByEsc);
     EXPECT_TRUE(window().isVisible()) << "Esc closes the records window only";
     EXPECT_TRUE(errorReports().empty());
+}
+
+TEST_F(RecordsOnBoard, TheSolveIsInTheFileWhileTheCongratulationIsStillOpen)
+{
+    QByteArray fileDuringTheMessage;
+    int congratulated = 0;
+    SetMessageBoxObserver([&](QMessageBox& box) {
+        if (box.text() == congratulationText()) {
+            ++congratulated;
+            fileDuringTheMessage = ConfigFolder::read(m_config->file());
+        }
+        box.done(QMessageBox::Ok);
+    });
+    const QPoint grab = *visiblePointOf(10);
+    setNow(0.25 + seconds(75));
+    drag(grab, grab + QPoint(21 * kCell, -5 * kCell));
+    ASSERT_TRUE(waitFor([&] { return congratulated > 0; }));
+    // Esc now, or the power going, loses nothing.
+    EXPECT_TRUE(fileDuringTheMessage.contains("solved=1")) << fileDuringTheMessage.toStdString();
+    EXPECT_TRUE(fileDuringTheMessage.contains("bestMs=75000")) << fileDuringTheMessage.toStdString();
 }
 
 TEST_F(RecordsOnBoard, BestTimeCountAndHelpFollowEverySolve)
@@ -187,24 +208,24 @@ TEST_F(RecordsOnBoard, BestTimeCountAndHelpFollowEverySolve)
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     solveBarAt(0.25 + seconds(20));
-    EXPECT_EQ(toolTipOf(0), QString::fromUtf8("Bestzeit 00:01:20 mit Hilfe, 1-mal gelöst"));
+    EXPECT_EQ(toolTipOf(0), "Bestzeit 00:01:20 mit Hilfe, 1-mal gelöst");
 
     // Slower without help: counted, the best time stays.
     QTest::keyClick(window().LB1, Qt::Key_Return);
     solveBarAt(0.25 + seconds(20 + 95));
-    EXPECT_EQ(toolTipOf(0), QString::fromUtf8("Bestzeit 00:01:20 mit Hilfe, 2-mal gelöst"));
+    EXPECT_EQ(toolTipOf(0), "Bestzeit 00:01:20 mit Hilfe, 2-mal gelöst");
 
     // Faster without help: the new best.
     chooseFigure(0, 0.5);
     solveBarAt(0.5 + seconds(41));
-    EXPECT_EQ(toolTipOf(0), QString::fromUtf8("Bestzeit 00:00:41 ohne Hilfe, 3-mal gelöst"));
+    EXPECT_EQ(toolTipOf(0), "Bestzeit 00:00:41 ohne Hilfe, 3-mal gelöst");
 
     // Another figure has its own record.
     chooseFigure(1, 0.75);
     solveBarAt(0.75 + seconds(3600 + 62));
-    EXPECT_EQ(toolTipOf(1), QString::fromUtf8("Bestzeit 01:01:02 ohne Hilfe, 1-mal gelöst"));
-    EXPECT_EQ(toolTipOf(0), QString::fromUtf8("Bestzeit 00:00:41 ohne Hilfe, 3-mal gelöst"));
-    EXPECT_EQ(pressF2().total, QString::fromUtf8("2 von 3 Figuren gelöst"));
+    EXPECT_EQ(toolTipOf(1), "Bestzeit 01:01:02 ohne Hilfe, 1-mal gelöst");
+    EXPECT_EQ(toolTipOf(0), "Bestzeit 00:00:41 ohne Hilfe, 3-mal gelöst");
+    EXPECT_EQ(pressF2().total, "2 von 3 Figuren gelöst");
 }
 
 TEST_F(RecordsOnBoard, AfterTheCongratulationMovingPiecesCountsNoSecondSolve)
@@ -214,7 +235,7 @@ TEST_F(RecordsOnBoard, AfterTheCongratulationMovingPiecesCountsNoSecondSolve)
     drag(onBar, onBar + QPoint(0, 3 * kCell));
     drag(onBar + QPoint(0, 3 * kCell), onBar);
     QTest::qWait(50); // ticks would have come by now, were the clock still on
-    EXPECT_EQ(toolTipOf(0), QString::fromUtf8("Bestzeit 00:00:30 ohne Hilfe, 1-mal gelöst"));
+    EXPECT_EQ(toolTipOf(0), "Bestzeit 00:00:30 ohne Hilfe, 1-mal gelöst");
 }
 
 TEST_F(RecordsOnBoard, F2DuringADragOpensNothing)
@@ -264,12 +285,12 @@ TEST_P(DamagedOnStart, GameStartsAndTheFileIsKeptBesideTheNewOne)
     EXPECT_EQ(ConfigFolder::read(m_config->file()), damaged) << "the start-up read no settings";
     EXPECT_FALSE(QFileInfo::exists(m_config->file() + ".damaged"));
 
-    EXPECT_EQ(toolTipOf(0), QString::fromUtf8("noch nicht gelöst"));
+    EXPECT_EQ(toolTipOf(0), "noch nicht gelöst");
     EXPECT_EQ(ConfigFolder::read(m_config->file() + ".damaged"), damaged);
 
     solveBarAt(0.25 + seconds(50));
     ASSERT_NO_FATAL_FAILURE(quitAndStartAgain());
-    EXPECT_EQ(toolTipOf(0), QString::fromUtf8("Bestzeit 00:00:50 ohne Hilfe, 1-mal gelöst"));
+    EXPECT_EQ(toolTipOf(0), "Bestzeit 00:00:50 ohne Hilfe, 1-mal gelöst");
     EXPECT_EQ(ConfigFolder::read(m_config->file() + ".damaged"), damaged);
 }
 
