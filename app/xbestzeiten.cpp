@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace {
@@ -14,6 +15,19 @@ constexpr int TotalHeight = 20;
 constexpr QColor NotSolvedGrey(0x80, 0x80, 0x80);
 
 enum Column { FigureColumn, TimeColumn, HelpColumn, CountColumn, ColumnCount };
+
+// The table only shows: no entry is picked, so none wears the frame of the current one.
+class NoFocusFrameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
 
 } // namespace
 
@@ -39,6 +53,7 @@ Tbestzeiten::Tbestzeiten(const std::vector<RecordRow>& rows, QWidget* parent)
     T1->setSelectionMode(QAbstractItemView::NoSelection);
     T1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     T1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    T1->setItemDelegate(new NoFocusFrameDelegate(T1));
     T1->header()->setSectionsMovable(false);
     T1->header()->setSectionsClickable(false);
     T1->header()->setStretchLastSection(false);
