@@ -69,9 +69,10 @@ FigureRecord RecordBook::addSolve(const QString& figure, int64_t ms, bool withou
     // Opened under the lock, so it sees what another copy wrote up to the moment it got it.
     auto settings = OpenSettings();
     std::optional<FigureRecord> before = readRecord(*settings, figure);
-    if (!before && settings->fileName().isEmpty()) {
+    // While the file takes nothing, this run's solves live on in memory.
+    if (m_writeFailed) {
         const auto kept = m_records.find(figure);
-        if (kept != m_records.end())
+        if (kept != m_records.end() && (!before || kept->second.Solved > before->Solved))
             before = kept->second;
     }
     const FigureRecord after = AddSolve(before, ms, withoutHelp);
@@ -80,8 +81,9 @@ FigureRecord RecordBook::addSolve(const QString& figure, int64_t ms, bool withou
     settings->setValue(keyOf(figure, "bestWithoutHelp"), WithoutHelpText(after));
     settings->sync();
     m_records[figure] = after;
+    m_writeFailed = settings->status() != QSettings::NoError || settings->fileName().isEmpty();
     // Read everything again at the next need: the file may hold news from other copies too.
-    if (settings->status() == QSettings::NoError && !settings->fileName().isEmpty())
+    if (!m_writeFailed)
         m_loaded = false;
     return after;
 }
@@ -90,7 +92,7 @@ void RecordBook::refresh()
 {
     if (m_loaded && !m_path.isEmpty()) {
         const QFileInfo file(m_path);
-        if (file.lastModified() != m_modified || file.size() != m_size)
+        if (file.lastModified() != m_modified || (file.exists() ? file.size() : -1) != m_size)
             m_loaded = false;
     }
     if (!m_loaded)

@@ -31,4 +31,5 @@ private:
     QString m_path; // empty while the settings live in memory only
     QDateTime m_modified;
     qint64 m_size = -1;
+    bool m_writeFailed = false; // the last solve could not be written
 };

@@ -66,8 +66,9 @@ TEST_P(DamagedFile, IsMovedAsideUntouchedAndTheRecordsStartEmpty)
     EXPECT_EQ(book.addSolve("Balken", 61000, true), (FigureRecord{1, 61000, true}));
     EXPECT_EQ(RecordBook().find("Balken"), (FigureRecord{1, 61000, true}));
     EXPECT_TRUE(QFileInfo(m_config.file()).isFile());
-    if (!GetParam().bytes.isEmpty())
+    if (!GetParam().bytes.isEmpty()) {
         EXPECT_EQ(ConfigFolder::read(aside), GetParam().bytes);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFile, ::testing::ValuesIn(kDamage), NameOfCase());
@@ -185,4 +186,20 @@ TEST(RecordFile, LiesInTheUsersConfigurationFolder)
 {
     ConfigFolder config;
     EXPECT_EQ(SettingsFilePath(), config.file());
+}
+
+TEST(RecordFile, WhereNothingCanBeWrittenTheRunsSolvesStillCount)
+{
+    ConfigFolder config;
+    // A plain file where the configuration folder should be: nothing below it can be made.
+    QFile blocker(config.home() + "/blocked");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
+
+    RecordBook book;
+    EXPECT_EQ(book.find("Balken"), std::nullopt);
+    EXPECT_EQ(book.addSolve("Balken", 50000, false), (FigureRecord{1, 50000, false}));
+    EXPECT_EQ(book.addSolve("Balken", 40000, true), (FigureRecord{2, 40000, true}));
+    EXPECT_EQ(book.find("Balken"), (FigureRecord{2, 40000, true}));
 }
