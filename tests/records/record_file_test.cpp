@@ -3,6 +3,9 @@
 // two running copies that solve at the same time keep each other's solves.
 #include "app/recordbook.h"
 #include "config_folder.h"
+#include "data/catalogue.h"
+#include "data/compressedtext.h"
+#include "platform/core/cp1252.h"
 #include "platform/settings.h"
 #include "record_print.h"
 #include "tests/support/case_name.h"
@@ -202,4 +205,24 @@ TEST(RecordFile, WhereNothingCanBeWrittenTheRunsSolvesStillCount)
     EXPECT_EQ(book.addSolve("Balken", 50000, false), (FigureRecord{1, 50000, false}));
     EXPECT_EQ(book.addSolve("Balken", 40000, true), (FigureRecord{2, 40000, true}));
     EXPECT_EQ(book.find("Balken"), (FigureRecord{2, 40000, true}));
+}
+
+TEST(RecordFile, EveryFigureOfTheCatalogueKeepsARecordOfItsOwn)
+{
+    // Spaces, umlauts, digits and hyphens in the names must give 100 keys, none inside another.
+    StringList catalogue;
+    LoadCompressedText(catalogue, "pentx");
+    StringList entries;
+    FillFigureList(catalogue, entries);
+    ASSERT_EQ(entries.count(), 100);
+
+    ConfigFolder config;
+    RecordBook book;
+    for (int i = 0; i < entries.count(); ++i)
+        book.addSolve(fromCp1252(FigureName(entries.get(i))), 1000 + i, i % 2 == 0);
+    RecordBook again;
+    for (int i = 0; i < entries.count(); ++i) {
+        const QString figure = fromCp1252(FigureName(entries.get(i)));
+        EXPECT_EQ(again.find(figure), (FigureRecord{1, 1000 + i, i % 2 == 0})) << figure.toStdString();
+    }
 }
