@@ -34,7 +34,7 @@ const DamageCase kDamage[] = {
     {"text of another program", "Dies ist keine Einstellungsdatei.\nZeile zwei\n"},
     {"section never closed", "[records\nBalken\\solved=3\n"},
     {"line without a value", "[records]\nBalken\\solved=3\nBalken\\bestMs\n"},
-    {"binary bytes", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20)},
+    {"binary bytes", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18)},
     {"a folder in its place", QByteArray()},
 };
 
