@@ -1,6 +1,7 @@
 // The main window's life: construction (layout, shortcuts, timer, bindings, icon, place on the
 // screen) and destruction. The handlers live in the files named after their job.
 #include "app/pentomino.h"
+#include "app/recordbook.h"
 
 #include "data/compressedtext.h"
 #include "platform/application.h"

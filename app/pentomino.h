@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class ListBox;
 class PaintBox;
+class RecordBook;
 class Timer;
 
 class Tpentoform : public QWidget {
@@ -33,6 +34,7 @@ public:
     QFrame* P4 = nullptr;
     QAction* M3 = nullptr; // Esc: S7Click
     QAction* M1 = nullptr; // Enter: D1Click
+    QAction* RecordsItem = nullptr; // F2: RecordsClick
     QFrame* P2 = nullptr;
     QFrame* P6 = nullptr;
     ListBox* LB1 = nullptr;
@@ -55,6 +57,7 @@ public:
     void Timer1Timer();
     void D3Click();
     void FormDestroy();
+    void RecordsClick(); // the records window
 
     PlayState& state() { return m_state; }
     const PlayState& state() const { return m_state; }
@@ -77,12 +80,17 @@ private:
     void placeCountLabel();
     void centreOnScreen();
     void loadMainIcon();
+    // Records: read on first need, never at start-up.
+    RecordBook& records();
+    void recordSolve(double elapsedDays);
+    QString figureToolTip(int row);
 
     std::unique_ptr<StringList> PieceText;
     std::unique_ptr<StringList> FigureText;
     PlayState m_state;
     bool m_activated = false;
     TextLoader m_loadText;
+    std::unique_ptr<RecordBook> m_records;
 };
 
 // The one main window of the run.

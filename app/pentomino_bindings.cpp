@@ -26,6 +26,8 @@ void Tpentoform::createMenuAndTimer()
     M3 = AddHiddenMenuItem(this, QStringLiteral("Programm beenden"), EscapeKeys(),
                            handler(this, &Tpentoform::S7Click));
     M1 = AddHiddenMenuItem(this, QStringLiteral("M"), EnterKeys(), handler(this, &Tpentoform::D1Click));
+    RecordsItem = AddHiddenMenuItem(this, QStringLiteral("Bestzeiten"), {QKeySequence(Qt::Key_F2)},
+                                    handler(this, &Tpentoform::RecordsClick));
 
     Timer1 = new Timer(this);
     Timer1->SetInterval(500);
@@ -36,6 +38,7 @@ void Tpentoform::bindEvents()
 {
     Timer1->OnTimer = handler(this, &Tpentoform::Timer1Timer);
     LB1->OnClick = handler(this, &Tpentoform::D1Click);
+    LB1->OnToolTip = [this](int row) { return figureToolTip(row); };
     connect(Button1, &QPushButton::clicked, this, [h = handler(this, &Tpentoform::D1Click)] { h(); });
     connect(d3, &QPushButton::clicked, this, [h = handler(this, &Tpentoform::D3Click)] { h(); });
 

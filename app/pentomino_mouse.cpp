@@ -36,10 +36,13 @@ void Tpentoform::PB1MouseUp(MouseButton, ShiftState, int x, int y)
 
 void Tpentoform::Timer1Timer()
 {
-    L3->setText(ElapsedText(m_state, NowDays()));
+    const double now = NowDays();
+    L3->setText(ElapsedText(m_state, now));
     if (AnnouncesSuccess(m_state)) {
         // Off before the message: no tick runs inside its modal loop or after it.
         Timer1->SetEnabled(false);
+        // Kept before the message, so quitting right after it loses nothing.
+        recordSolve(now - m_state.StartTime);
         ShowMessage("Gratulation. Die L\xF6sung ist richtig");
     }
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <vector>
 
 namespace {
@@ -168,4 +169,25 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+bool ListBox::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !OnToolTip)
+        return QListWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QListWidgetItem* item = itemAt(help->pos());
+    QString text;
+    if (item != nullptr) {
+        const int entry = row(item);
+        Guarded([&] { text = OnToolTip(entry); });
+    }
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // Tied to the entry's rectangle, so moving to the next entry asks again.
+    QToolTip::showText(help->globalPos(), text, viewport(), visualItemRect(item));
+    return true;
 }

@@ -15,6 +15,9 @@ public:
     ~ListBox() override;
 
     std::function<void()> OnClick; // guarded
+    // The tooltip of entry `row`, asked for when the pointer rests on it (not before, so the
+    // list costs nothing until then); an empty text shows none. Guarded.
+    std::function<QString(int row)> OnToolTip;
 
     // Adding or clearing through Items() updates the display at once.
     Strings& Items();
@@ -31,6 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     class ItemStrings;
