@@ -5,7 +5,9 @@
 
 #include "platform/core/input.h"
 #include "platform/core/stringlist.h"
+#include "play/history.h"
 #include "play/playstate.h"
+#include "play/wheel.h"
 
 #include <QWidget>
 #include <functional>
@@ -56,7 +58,17 @@ public:
     void D3Click();
     void FormDestroy();
 
+    // Undo and redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y), the help window (F1), the wheel on the board.
+    QAction* UndoItem = nullptr;
+    QAction* RedoItem = nullptr;
+    QAction* HelpItem = nullptr;
+    void UndoClick();
+    void RedoClick();
+    void HelpClick();
+    void PB1MouseWheel(ShiftState shift, int delta, int x, int y);
+
     PlayState& state() { return m_state; }
+    const PlayHistory& history() const { return m_history; }
     const PlayState& state() const { return m_state; }
     const StringList* pieceText() const { return PieceText.get(); }
     const StringList* figureText() const { return FigureText.get(); }
@@ -77,12 +89,21 @@ private:
     void placeCountLabel();
     void centreOnScreen();
     void loadMainIcon();
+    void setUpFigure();
+    ClockState clockState() const;
+    void setClock(const ClockState& clock);
+    void beginStep();
+    void endStep(StepKind kind);
+    void travel(bool back);
 
     std::unique_ptr<StringList> PieceText;
     std::unique_ptr<StringList> FigureText;
     PlayState m_state;
     bool m_activated = false;
     TextLoader m_loadText;
+    PlayHistory m_history;
+    WheelNotches m_wheel;
+    bool m_figureSetUp = false; // the start-up's set-up is no step: there is nothing before it
 };
 
 // The one main window of the run.
