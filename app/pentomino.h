@@ -104,6 +104,7 @@ private:
     PlayHistory m_history;
     WheelNotches m_wheel;
     bool m_figureSetUp = false; // the start-up's set-up is no step: there is nothing before it
+    int32_t m_boardFigure = -1; // the entry the board was set up from (the list moves before the set-up)
 };
 
 // The one main window of the run.

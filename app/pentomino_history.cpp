@@ -32,12 +32,12 @@ void Tpentoform::beginStep()
     // A step still open outside a drag was cut short by an error: it is recorded as far as it went.
     if (m_history.StepBegun() && !m_state.Dragging)
         endStep(StepKind::Board);
-    m_history.BeginStep(TakeSnapshot(m_state, LB1->ItemIndex(), clockState()));
+    m_history.BeginStep(TakeSnapshot(m_state, m_boardFigure, clockState()));
 }
 
 void Tpentoform::endStep(StepKind kind)
 {
-    m_history.EndStep(kind, TakeSnapshot(m_state, LB1->ItemIndex(), clockState()));
+    m_history.EndStep(kind, TakeSnapshot(m_state, m_boardFigure, clockState()));
 }
 
 void Tpentoform::UndoClick()
@@ -61,7 +61,7 @@ void Tpentoform::travel(bool back)
     // The other figure is read before anything changes, so a read that fails leaves the board,
     // the clock and the history as they were.
     std::optional<FigureTable> figure;
-    if (setUp && target->Figure != LB1->ItemIndex()) {
+    if (setUp && target->Figure != m_boardFigure) {
         figure.emplace();
         ReadFigure(*FigureText, LB1->Items(), target->Figure, *figure);
     }
@@ -76,6 +76,7 @@ void Tpentoform::travel(bool back)
             static_cast<FigureTable&>(m_state) = std::move(*figure);
         // Selected by the program, which runs no set-up.
         LB1->SetItemIndex(target->Figure);
+        m_boardFigure = target->Figure;
         const int entry = std::max(target->Figure, 0);
         if (entry < LB1->Items().count())
             d3->setVisible(LB1->Items().get(entry).find('\t') != std::string::npos);

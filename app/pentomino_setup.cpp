@@ -36,6 +36,7 @@ void Tpentoform::D1Click()
 
 void Tpentoform::setUpFigure()
 {
+    m_boardFigure = LB1->ItemIndex();
     // A running clock keeps its period; only the start time moves.
     Timer1->SetEnabled(true);
     m_state.StartTime = NowDays();
