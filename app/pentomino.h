@@ -68,8 +68,8 @@ public:
     void PB1MouseWheel(ShiftState shift, int delta, int x, int y);
 
     PlayState& state() { return m_state; }
-    const PlayHistory& history() const { return m_history; }
     const PlayState& state() const { return m_state; }
+    const PlayHistory& history() const { return m_history; }
     const StringList* pieceText() const { return PieceText.get(); }
     const StringList* figureText() const { return FigureText.get(); }
 

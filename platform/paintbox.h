@@ -1,7 +1,8 @@
 // A drawing surface that keeps the image it shows. The program composes the board off screen
 // and copies it in with Show(); the surface asks for the paint handler only when the window
 // system needs the area redrawn. Mouse events arrive with button, shift state and position,
-// also outside the box while a button is held (the pointer is captured).
+// also outside the box while a button is held (the pointer is captured); wheel turns with their
+// angle delta.
 #pragma once
 
 #include "platform/core/bitmap.h"
