@@ -206,7 +206,7 @@ protected:
         } else if (kind <= 53) {
             QTest::keyClick(window().LB1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
             what << "Ctrl+Shift+Z";
-        } else if (kind <= 58) {
+        } else if (kind <= 59) {
             QTest::keyClick(window().LB1, Qt::Key_Y, Qt::ControlModifier);
             what << "Ctrl+Y";
         } else {
