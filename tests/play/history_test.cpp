@@ -125,7 +125,7 @@ PlayState playedBoard()
 
 class HistoryStep : public ::testing::TestWithParam<ChangeCase> {};
 
-TEST_P(HistoryStep, UndoGivesTheBoardBeforeAndRedoTheBoardAfter)
+TEST_P(HistoryStep, UndoGivesBeforeRedoGivesAfter)
 {
     PlayHistory history;
     PlayState state = playedBoard();

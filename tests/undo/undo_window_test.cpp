@@ -52,7 +52,7 @@ const StepCase kSteps[] = {
 
 class UndoStep : public UndoFixture, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(UndoStep, UndoGivesTheBoardBeforeAndRedoTheBoardAfter)
+TEST_P(UndoStep, UndoGivesBeforeRedoGivesAfter)
 {
     playABit();
     ASSERT_TRUE(focusOn(window().LB1));
