@@ -12,6 +12,14 @@
 
 namespace {
 
+// n - 1 zeros, then `last`.
+std::vector<int> onlyTheLast(int n, int last)
+{
+    std::vector<int> v(size_t(n), 0);
+    v.back() = last;
+    return v;
+}
+
 struct NotchCase {
     const char* name;
     std::vector<int> deltas;
@@ -25,8 +33,7 @@ const NotchCase kNotches[] = {
     {"eighths of a notch add up", {15, 15, 15, 15, 15, 15, 15, 15}, {0, 0, 0, 0, 0, 0, 0, 1}},
     {"the rest carries to the next notch", {100, 100, 100}, {0, 1, 1}},
     {"a change of direction drops the rest", {90, -30, -90, 90, 30}, {0, 0, -1, 0, 1}},
-    {"a touchpad sends many small deltas", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
-     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+    {"a touchpad sends many small deltas", std::vector<int>(30, 4), onlyTheLast(30, 1)},
 };
 
 class WheelNotchCount : public ::testing::TestWithParam<NotchCase> {};
