@@ -5,7 +5,9 @@
 
 #include "platform/core/input.h"
 #include "platform/core/stringlist.h"
+#include "play/history.h"
 #include "play/playstate.h"
+#include "play/wheel.h"
 
 #include <QWidget>
 #include <functional>
@@ -59,8 +61,18 @@ public:
     void FormDestroy();
     void RecordsClick(); // the records window
 
+    // Undo and redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y), the help window (F1), the wheel on the board.
+    QAction* UndoItem = nullptr;
+    QAction* RedoItem = nullptr;
+    QAction* HelpItem = nullptr;
+    void UndoClick();
+    void RedoClick();
+    void HelpClick();
+    void PB1MouseWheel(ShiftState shift, int delta, int x, int y);
+
     PlayState& state() { return m_state; }
     const PlayState& state() const { return m_state; }
+    const PlayHistory& history() const { return m_history; }
     const StringList* pieceText() const { return PieceText.get(); }
     const StringList* figureText() const { return FigureText.get(); }
 
@@ -84,6 +96,12 @@ private:
     RecordBook& records();
     void recordSolve(double elapsedDays);
     QString figureToolTip(int row);
+    void setUpFigure();
+    ClockState clockState() const;
+    void setClock(const ClockState& clock);
+    void beginStep();
+    void endStep(StepKind kind);
+    void travel(bool back);
 
     std::unique_ptr<StringList> PieceText;
     std::unique_ptr<StringList> FigureText;
@@ -91,6 +109,10 @@ private:
     bool m_activated = false;
     TextLoader m_loadText;
     std::unique_ptr<RecordBook> m_records;
+    PlayHistory m_history;
+    WheelNotches m_wheel;
+    bool m_figureSetUp = false; // the start-up's set-up is no step: there is nothing before it
+    int32_t m_boardFigure = -1; // the entry the board was set up from (the list moves before the set-up)
 };
 
 // The one main window of the run.

@@ -28,6 +28,13 @@ void Tpentoform::createMenuAndTimer()
     M1 = AddHiddenMenuItem(this, QStringLiteral("M"), EnterKeys(), handler(this, &Tpentoform::D1Click));
     RecordsItem = AddHiddenMenuItem(this, QStringLiteral("Bestzeiten"), {QKeySequence(Qt::Key_F2)},
                                     handler(this, &Tpentoform::RecordsClick));
+    UndoItem = AddHiddenMenuItem(this, QStringLiteral("Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                 handler(this, &Tpentoform::UndoClick));
+    RedoItem = AddHiddenMenuItem(this, QStringLiteral("Wiederherstellen"),
+                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                                 handler(this, &Tpentoform::RedoClick));
+    HelpItem = AddHiddenMenuItem(this, QStringLiteral("Hilfe"), {QKeySequence(Qt::Key_F1)},
+                                 handler(this, &Tpentoform::HelpClick));
 
     Timer1 = new Timer(this);
     Timer1->SetInterval(500);
@@ -49,4 +56,6 @@ void Tpentoform::bindEvents()
         [this](ShiftState shift, int x, int y) { PB1MouseMove(shift, x, y); }));
     PB1->OnMouseUp = guard(std::function<void(MouseButton, ShiftState, int, int)>(
         [this](MouseButton button, ShiftState shift, int x, int y) { PB1MouseUp(button, shift, x, y); }));
+    PB1->OnMouseWheel = guard(std::function<void(ShiftState, int, int, int)>(
+        [this](ShiftState shift, int delta, int x, int y) { PB1MouseWheel(shift, delta, x, y); }));
 }

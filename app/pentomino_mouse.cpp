@@ -1,5 +1,5 @@
 // The board's mouse handlers and the clock tick. The play functions decide; these read the
-// displayed pixel, repaint directly when asked, and show the congratulation.
+// displayed pixel, repaint directly when asked, mark the undo steps, and show the congratulation.
 #include "app/pentomino.h"
 
 #include "platform/core/clock.h"
@@ -13,9 +13,16 @@
 
 void Tpentoform::PB1MouseDown(MouseButton button, ShiftState shift, int x, int y)
 {
+    // Undo steps: a left press begins a drop, which its release ends; a right press outside a
+    // drag is a turn or mirror of its own (during a drag it belongs to the drop).
+    const bool turnStep = button == MouseButton::Right && !m_state.Dragging;
+    if (button == MouseButton::Left || turnStep)
+        beginStep();
     // The pixel as displayed, so what the player sees on top is what is picked.
     if (PieceMouseDown(m_state, button, shift, x, y, PB1->Pixel(x, y)))
         PB1Paint();
+    if (turnStep)
+        endStep(StepKind::Board);
 }
 
 void Tpentoform::PB1MouseMove(ShiftState, int x, int y)
@@ -32,6 +39,7 @@ void Tpentoform::PB1MouseUp(MouseButton, ShiftState, int x, int y)
     // the tick can only act on it once the drag has ended.
     PB1Paint();
     EndDrag(m_state);
+    endStep(StepKind::Board);
 }
 
 void Tpentoform::Timer1Timer()

@@ -1,6 +1,6 @@
 // The figure set-up shared by the list, the reset button and the Enter key: clock on, pieces and
 // paint order back to their start, the selected figure read, its cell count checked, the board
-// painted.
+// painted. Each set-up after the first is a step of the undo history.
 #include "app/pentomino.h"
 
 #include "platform/core/clock.h"
@@ -14,6 +14,29 @@
 
 void Tpentoform::D1Click()
 {
+    // Every set-up is one undo step, also one that fails half-way: what it changed can be taken
+    // back. The start-up's is none, as there is no board before it.
+    if (!m_figureSetUp) {
+        m_figureSetUp = true;
+        setUpFigure();
+        return;
+    }
+    beginStep();
+    try {
+        setUpFigure();
+    } catch (...) {
+        endStep(StepKind::SetUp);
+        throw;
+    }
+    endStep(StepKind::SetUp);
+    // A set-up while a drag runs takes the drag so far with it; the rest is a step of its own.
+    if (m_state.Dragging)
+        beginStep();
+}
+
+void Tpentoform::setUpFigure()
+{
+    m_boardFigure = LB1->ItemIndex();
     // A running clock keeps its period; only the start time moves.
     Timer1->SetEnabled(true);
     m_state.StartTime = NowDays();

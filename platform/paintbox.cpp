@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <cmath>
 #include <optional>
 
@@ -24,8 +25,8 @@ std::optional<MouseButton> toMouseButton(Qt::MouseButton button)
 }
 
 // Modifier keys and the buttons held as the event reports them: at a press these include the
-// pressed button, at a release no longer the released one.
-ShiftState toShiftState(const QMouseEvent& event)
+// pressed button, at a release no longer the released one. A wheel event reports them alike.
+ShiftState toShiftState(const QSinglePointEvent& event)
 {
     ShiftState state = 0;
     const Qt::KeyboardModifiers modifiers = event.modifiers();
@@ -47,7 +48,7 @@ ShiftState toShiftState(const QMouseEvent& event)
 
 // The pixel under the pointer: positions are whole pixels at 96 dpi, and rounding down also
 // keeps a fractional position left of or above the box negative.
-QPoint pixelPosition(const QMouseEvent& event)
+QPoint pixelPosition(const QSinglePointEvent& event)
 {
     const QPointF p = event.position();
     return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
@@ -137,4 +138,17 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event)
     const QPoint p = pixelPosition(*event);
     const ShiftState shift = toShiftState(*event);
     Guarded([&] { OnMouseUp(*button, shift, p.x(), p.y()); });
+}
+
+void PaintBox::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    // Where the system turns scrolling round ("natural" scrolling), the delta says so; the
+    // board follows the wheel itself.
+    const int delta = event->inverted() ? -event->angleDelta().y() : event->angleDelta().y();
+    if (delta == 0 || !OnMouseWheel)
+        return;
+    const QPoint p = pixelPosition(*event);
+    const ShiftState shift = toShiftState(*event);
+    Guarded([&] { OnMouseWheel(shift, delta, p.x(), p.y()); });
 }

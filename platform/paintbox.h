@@ -1,7 +1,8 @@
 // A drawing surface that keeps the image it shows. The program composes the board off screen
 // and copies it in with Show(); the surface asks for the paint handler only when the window
 // system needs the area redrawn. Mouse events arrive with button, shift state and position,
-// also outside the box while a button is held (the pointer is captured).
+// also outside the box while a button is held (the pointer is captured); wheel turns with their
+// angle delta.
 #pragma once
 
 #include "platform/core/bitmap.h"
@@ -18,6 +19,9 @@ public:
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseDown;
     std::function<void(ShiftState, int x, int y)> OnMouseMove;
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseUp;
+    // A turn of the wheel over the box: delta in eighths of a degree (120 a notch), positive when
+    // the wheel turns away from the user whatever the system's scrolling direction.
+    std::function<void(ShiftState, int delta, int x, int y)> OnMouseWheel;
 
     // The copy of an off-screen image onto the box, top-left at (0, 0); it is what Pixel() reads
     // from then on, also when called outside a paint event.
@@ -32,6 +36,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void reportPress(QMouseEvent& event, ShiftState extra);

@@ -1,6 +1,7 @@
-// Robustness: a seeded storm of random mouse presses, moves, releases and double clicks (every
-// button, every modifier set, inside and outside the board) mixed with set-ups by Enter, the
-// reset button and list changes, on the real window. After every event the paint order is a
+// Robustness: a seeded storm of random mouse presses, moves, releases, double clicks and wheel
+// turns (every button, every modifier set, inside and outside the board) mixed with set-ups by
+// Enter, the reset button and list changes, undo and redo, and the help window, on the real
+// window. After every event the paint order is a
 // permutation, every piece is still a pentomino on the grid's lattice, and no error was shown.
 #include "board_fixture.h"
 
@@ -9,9 +10,12 @@
 #include "platform/paintbox.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <cerrno>
+#include <QTimer>
+#include <QWheelEvent>
 #include <cmath>
 #include <cstdlib>
 #include <algorithm>
@@ -150,7 +154,7 @@ protected:
     std::string oneEvent()
     {
         std::ostringstream what;
-        const int kind = uniform(1, 1000);
+        const int kind = uniform(1, 1060);
         const Qt::MouseButton button = kButtons[uniform(0, 2)];
         if (kind <= 300) {
             const QPoint at = somewhere();
@@ -191,9 +195,58 @@ protected:
             QTest::mouseClick(window().LB1->viewport(), Qt::LeftButton, {},
                               window().LB1->visualItemRect(item).center());
             what << "list click on " << *it << ", now " << window().LB1->ItemIndex();
-        } else {
+        } else if (kind <= 1000) {
             QTest::mouseClick(window().Button1, Qt::LeftButton);
             what << "reset button";
+        } else {
+            what << wheelUndoRedoOrHelp(kind - 1000);
+        }
+        return what.str();
+    }
+
+    // 1..60: the wheel, undo (now and then a run of them, back through set-ups), both redo keys,
+    // and F1 with the help window closed at once.
+    std::string wheelUndoRedoOrHelp(int kind)
+    {
+        std::ostringstream what;
+        if (kind <= 30) {
+            static const int deltas[] = {120, -120, 240, -360, 15, -15, 40, -60, 119, 1};
+            const int delta = deltas[uniform(0, 9)];
+            const QPoint at = somewhere();
+            const auto keys = someKeys();
+            QWheelEvent event(QPointF(at), board().mapToGlobal(QPointF(at)), QPoint(), QPoint(0, delta),
+                              QGuiApplication::mouseButtons(), keys, Qt::NoScrollPhase, chance(10));
+            QApplication::sendEvent(&board(), &event);
+            what << "wheel " << delta << " keys " << keys.toInt() << " at " << at.x() << "," << at.y();
+        } else if (kind <= 48) {
+            const int times = kind <= 44 ? 1 : uniform(2, 25);
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(window().LB1, Qt::Key_Z, Qt::ControlModifier);
+            what << "Ctrl+Z x" << times;
+        } else if (kind <= 53) {
+            QTest::keyClick(window().LB1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            what << "Ctrl+Shift+Z";
+        } else if (kind <= 59) {
+            QTest::keyClick(window().LB1, Qt::Key_Y, Qt::ControlModifier);
+            what << "Ctrl+Y";
+        } else {
+            QTimer closer;
+            closer.setInterval(1);
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal != nullptr && qobject_cast<QMessageBox*>(modal) == nullptr) {
+                    modal->close();
+                    ++m_helpWindows;
+                }
+            });
+            closer.start();
+            QTest::keyClick(window().LB1, Qt::Key_F1);
+            closer.stop();
+            // The offscreen platform gives the activation back only when asked; the window
+            // shortcuts need it.
+            window().activateWindow();
+            QTest::qWaitForWindowActive(&window());
+            what << "F1";
         }
         return what.str();
     }
@@ -218,6 +271,7 @@ protected:
 
     QPoint m_last{400, 300};
     std::set<int> m_playable;
+    int m_helpWindows = 0;
 };
 
 TEST_F(StormOnBoard, RandomEventsKeepPiecesAndPaintOrderWhole)
@@ -255,4 +309,6 @@ TEST_F(StormOnBoard, RandomEventsKeepPiecesAndPaintOrderWhole)
     }
     for (const RecordedMessageBox& box : m_recorder->boxes())
         EXPECT_EQ(box.text, congratulationText()) << "only a congratulation may have been shown";
+    EXPECT_GT(m_helpWindows, 0) << "the storm opened the help window";
+    EXPECT_GT(window().history().UndoCount() + window().history().RedoCount(), 0u);
 }

@@ -1,11 +1,13 @@
 // The paint box through real Qt events: what the mouse handlers receive (button, shift state,
-// position, also outside the box while a button is held), and what is shown and read back.
+// position, also outside the box while a button is held; the wheel's delta), and what is shown and
+// read back.
 #include "platform/core/exceptions.h"
 #include "platform/paintbox.h"
 #include "tests/support/messagebox_recorder.h"
 
 #include <QCoreApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <optional>
@@ -255,3 +257,47 @@ TEST_F(PaintBoxTest, FailingPaintHandlerIsReported)
 }
 
 } // namespace
+
+TEST(PaintBoxWheel, ReportsTheDeltaAwayFromTheUserWithShiftStateAndPosition)
+{
+    struct WheelCall {
+        ShiftState shift;
+        int delta, x, y;
+        bool operator==(const WheelCall&) const = default;
+    };
+    const struct {
+        const char* name;
+        QPoint angle;
+        bool inverted;
+        Qt::KeyboardModifiers keys;
+        Qt::MouseButtons held;
+        std::optional<WheelCall> expected;
+    } cases[] = {
+        {"a notch away", {0, 120}, false, {}, {}, WheelCall{0, 120, 30, 40}},
+        {"a notch towards", {0, -120}, false, {}, {}, WheelCall{0, -120, 30, 40}},
+        {"part of a notch", {0, 15}, false, {}, {}, WheelCall{0, 15, 30, 40}},
+        {"natural scrolling turns the sign back", {0, -120}, true, {}, {}, WheelCall{0, 120, 30, 40}},
+        {"with Ctrl and Shift and the left button held", {0, 120}, false,
+         Qt::ControlModifier | Qt::ShiftModifier, Qt::LeftButton, WheelCall{ssCtrl | ssShift | ssLeft, 120, 30, 40}},
+        {"a sideways wheel means nothing", {120, 0}, false, {}, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* box = new PaintBox(&window);
+        box->setGeometry(0, 0, 100, 80);
+        std::vector<WheelCall> calls;
+        box->OnMouseWheel = [&](ShiftState s, int delta, int x, int y) { calls.push_back({s, delta, x, y}); };
+        QWheelEvent event(QPointF(30.5, 40.75), box->mapToGlobal(QPointF(30.5, 40.75)), QPoint(), c.angle,
+                          c.held, c.keys, Qt::NoScrollPhase, c.inverted);
+        QCoreApplication::sendEvent(box, &event);
+        EXPECT_TRUE(event.isAccepted());
+        if (c.expected) {
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_TRUE(calls[0] == *c.expected) << "shift 0x" << std::hex << calls[0].shift << std::dec << " delta "
+                                                 << calls[0].delta << " at " << calls[0].x << "," << calls[0].y;
+        } else {
+            EXPECT_TRUE(calls.empty());
+        }
+    }
+}
