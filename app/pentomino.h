@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class CompletionView;
 class QAction;
 class QFrame;
 class QLabel;
@@ -43,6 +44,8 @@ public:
     QLabel* L3 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* d3 = nullptr;
+    QAction* M4 = nullptr; // Ctrl+H: HintClick
+    QAction* M5 = nullptr; // Ctrl+L: StatusLineClick
 
     // Event handlers (each bound through the platform's guard).
     void S7Click();
@@ -55,11 +58,15 @@ public:
     void Timer1Timer();
     void D3Click();
     void FormDestroy();
+    void HintClick();
+    void StatusLineClick();
 
     PlayState& state() { return m_state; }
     const PlayState& state() const { return m_state; }
     const StringList* pieceText() const { return PieceText.get(); }
     const StringList* figureText() const { return FigureText.get(); }
+    // The hint and the status line (app/completion_view.h).
+    CompletionView& completion() { return *m_completion; }
 
     // How the start-up fills a text list from a resource name ("pento", "pentx"); the default
     // inflates the built-in resource. Tests install another before the first activation to play
@@ -83,6 +90,7 @@ private:
     PlayState m_state;
     bool m_activated = false;
     TextLoader m_loadText;
+    std::unique_ptr<CompletionView> m_completion;
 };
 
 // The one main window of the run.

@@ -26,6 +26,10 @@ void Tpentoform::createMenuAndTimer()
     M3 = AddHiddenMenuItem(this, QStringLiteral("Programm beenden"), EscapeKeys(),
                            handler(this, &Tpentoform::S7Click));
     M1 = AddHiddenMenuItem(this, QStringLiteral("M"), EnterKeys(), handler(this, &Tpentoform::D1Click));
+    M4 = AddHiddenMenuItem(this, QStringLiteral("Tipp"), {QKeySequence(Qt::CTRL | Qt::Key_H)},
+                           handler(this, &Tpentoform::HintClick));
+    M5 = AddHiddenMenuItem(this, QStringLiteral("Lösbarkeit anzeigen"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
+                           handler(this, &Tpentoform::StatusLineClick));
 
     Timer1 = new Timer(this);
     Timer1->SetInterval(500);
