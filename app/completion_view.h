@@ -23,6 +23,8 @@ public:
     // After every paint of the board: a changed board takes the outlines away and, with the
     // status line on, is counted afresh. The first call reads the status line's setting.
     void boardShown();
+    // A figure set-up: the next paint is a board change even where the pieces lie as before.
+    void figureSetUp() { m_shownBoard.clear(); }
     // Ctrl+H: nothing while a drag is in progress or the figure is covered; otherwise the hint,
     // charged 30 seconds on the clock when it shows.
     void hint();

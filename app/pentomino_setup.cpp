@@ -3,6 +3,7 @@
 // painted.
 #include "app/pentomino.h"
 
+#include "app/completion_view.h"
 #include "platform/core/clock.h"
 #include "platform/listbox.h"
 #include "platform/messages.h"
@@ -32,5 +33,6 @@ void Tpentoform::D1Click()
         ShowMessage(*message);
 
     // Directly, not by asking for a repaint: the board and Solved match the new figure on return.
+    m_completion->figureSetUp();
     PB1Paint();
 }
