@@ -7,6 +7,7 @@
 #include "data/catalogue.h"
 #include "platform/listbox.h"
 #include "platform/paintbox.h"
+#include "platform/settings.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -171,6 +172,11 @@ protected:
             QTest::mouseClick(window().LB1->viewport(), Qt::LeftButton, {},
                               window().LB1->visualItemRect(item).center());
             what << "list click on " << *it << ", now " << window().LB1->ItemIndex();
+        } else if (kind == 997) {
+            // A hint, or the status line on or off; their answers arrive between later events.
+            const bool hint = chance(70);
+            QTest::keyClick(window().LB1, hint ? Qt::Key_H : Qt::Key_L, Qt::ControlModifier);
+            what << (hint ? "Ctrl+H" : "Ctrl+L");
         } else {
             QTest::mouseClick(window().Button1, Qt::LeftButton);
             what << "reset button";
@@ -228,4 +234,6 @@ TEST_F(StormOnBoard, RandomEventsKeepPiecesAndPaintOrderWhole)
     }
     for (const RecordedMessageBox& box : m_recorder->boxes())
         EXPECT_EQ(box.text, congratulationText()) << "only a congratulation may have been shown";
+    // Later tests of this run start with the status line off, as a new user does.
+    OpenSettings()->remove(QStringLiteral("view/statusLine"));
 }
