@@ -2,7 +2,8 @@
 // corpus (bench/hints/board_corpus.h: 120 states for each of the 100 figures, 0 to 11 pieces
 // placed, half dead ends, fixed seed). Each benchmark reports one statistic over the states,
 // as manual time: the median, the 99th percentile or the worst. The enumeration of a figure's
-// tilings, done once per set-up, is measured once per run for every figure.
+// tilings, done once per set-up, is measured once per run for every figure, and its number of
+// tilings checked against the solver's count (a difference fails those benchmarks).
 #include "board_corpus.h"
 
 #include "data/catalogue.h"
@@ -10,6 +11,7 @@
 #include "data/pieceset.h"
 #include "play/completion_text.h"
 #include "play/setup.h"
+#include "solver/solver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -108,8 +110,27 @@ void BM_Question(benchmark::State& state, Question question, Statistic statistic
     state.counters["states"] = double(corpus().size());
 }
 
+// The names of the figures whose number of tilings differs from the solver's count.
+const std::string& wrongCounts()
+{
+    static const std::string wrong = [] {
+        std::string names;
+        for (size_t f = 0; f < figures().size(); ++f) {
+            const CompletionBoard& board = figures()[f].board;
+            if (figures()[f].index.tilingCount() != solver::countSolutions(board.figure, board.pieces).tilings) {
+                names += ' ';
+                names += std::to_string(f);
+            }
+        }
+        return names;
+    }();
+    return wrong;
+}
+
 void BM_Enumeration(benchmark::State& state, Statistic statistic)
 {
+    if (!wrongCounts().empty())
+        state.SkipWithError(("tilings other than the solver counts for figures" + wrongCounts()).c_str());
     std::vector<double> seconds;
     for (const CorpusFigure& f : figures())
         seconds.push_back(f.buildSeconds);
