@@ -110,7 +110,7 @@ void BM_Question(benchmark::State& state, Question question, Statistic statistic
     state.counters["states"] = double(corpus().size());
 }
 
-// The names of the figures whose number of tilings differs from the solver's count.
+// Where in the list the figures lie whose number of tilings differs from the solver's count.
 const std::string& wrongCounts()
 {
     static const std::string wrong = [] {
