@@ -82,6 +82,15 @@ private:
         m_grid.assign(size_t(std::max(figure.width, 0)) * size_t(std::max(figure.height, 0)), -1);
         for (size_t i = 0; i < figure.cells.size(); ++i)
             m_grid[size_t(figure.cells[i].y) * size_t(figure.width) + size_t(figure.cells[i].x)] = int(i);
+        m_neighbours.assign(figure.cells.size(), 0);
+        for (size_t i = 0; i < figure.cells.size(); ++i) {
+            const Cell& c = figure.cells[i];
+            for (const Cell& d : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+                const int j = figureIndexAt(c.x + d.x, c.y + d.y);
+                if (j >= 0)
+                    m_neighbours[size_t(m_bitOfFigure[i])] |= uint64_t(1) << m_bitOfFigure[size_t(j)];
+            }
+        }
     }
 
     int figureIndexAt(int x, int y) const
@@ -94,6 +103,8 @@ private:
     void placePieces(const Figure& figure, const std::vector<Shape>& pieces)
     {
         m_placements.resize(pieces.size());
+        for (const Shape& p : pieces)
+            m_cutIsolated = m_cutIsolated && p.size() > 1;
         std::vector<std::vector<Candidate>> byBit(static_cast<size_t>(m_cellCount));
         for (size_t p = 0; p < pieces.size(); ++p) {
             for (const Orientation& o : orientations(pieces[p])) {
@@ -205,7 +216,7 @@ private:
         const size_t slot = (size_t(bit) << WindowBits) | size_t(window);
         for (uint32_t i = m_start[slot]; i < m_start[slot + 1]; ++i) {
             const Candidate& c = m_candidates[i];
-            if (((c.mask & occupied) | (c.piece & ~freePieces)) != 0)
+            if (((c.mask & occupied) | (c.piece & ~freePieces)) != 0 || (m_cutIsolated && isolatesCell(occupied | c.mask, c.mask)))
                 continue;
             m_pieceAt[size_t(depth)] = std::countr_zero(c.piece);
             m_maskAt[size_t(depth)] = c.mask;
@@ -213,6 +224,19 @@ private:
                 return false;
         }
         return true;
+    }
+
+    // An empty cell next to the piece just laid with no empty neighbour can never be covered by
+    // a piece of two or more cells: cutting such branches off at once saves search.
+    bool isolatesCell(uint64_t occupied, uint64_t laid) const
+    {
+        uint64_t around = 0;
+        for (uint64_t m = laid; m != 0; m &= m - 1)
+            around |= m_neighbours[size_t(std::countr_zero(m))];
+        for (uint64_t m = around & ~occupied; m != 0; m &= m - 1)
+            if ((m_neighbours[size_t(std::countr_zero(m))] & ~occupied) == 0)
+                return true;
+        return false;
     }
 
     void emit(int depth)
@@ -232,6 +256,8 @@ private:
     std::vector<int> m_grid; // figure index per bounding-box cell, -1 = none
     std::vector<int> m_figureOfBit;
     std::vector<int> m_bitOfFigure;
+    std::vector<uint64_t> m_neighbours; // per search bit, its edge neighbours
+    bool m_cutIsolated = true;          // no piece of a single cell
     std::vector<std::vector<uint64_t>> m_placements; // per piece, figure bits
     std::vector<uint32_t> m_start;
     std::vector<Candidate> m_candidates;

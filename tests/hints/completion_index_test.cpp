@@ -196,6 +196,28 @@ const DeadEndCase kDeadEnds[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rectangle, DeadEnd, ::testing::ValuesIn(kDeadEnds), NameOfCase());
 
+TEST(CompletionIndex, SinglesAndDominoesCountAsTheSolverCounts)
+{
+    // A lone empty cell is no dead end while a single-cell piece is left.
+    const solver::Shape single{{0, 0}};
+    const solver::Shape domino{{0, 0}, {1, 0}};
+    const struct {
+        std::vector<std::string> rows;
+        std::vector<solver::Shape> pieces;
+        uint64_t tilings;
+    } cases[] = {
+        {{"##", "##"}, {single, single, single, single}, 24},
+        {{"###"}, {domino, single}, 2},
+        {{"#.#", "###"}, {single, single, domino, single}, 24},
+        {{"##.", "###"}, {single, domino, domino}, 8},
+    };
+    for (const auto& c : cases) {
+        const solver::Figure figure = solver::parseFigure(c.rows);
+        EXPECT_EQ(solver::countSolutions(figure, c.pieces).tilings, c.tilings) << c.rows[0];
+        EXPECT_EQ(solver::CompletionIndex::build(figure, c.pieces)->tilingCount(), c.tilings) << c.rows[0];
+    }
+}
+
 TEST(CompletionIndex, FigureWithoutTilingHasNoHintAndNoBlockingSet)
 {
     CompletionBoard board = boardOf("Rechteck 6 x 10");
