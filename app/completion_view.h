@@ -1,8 +1,6 @@
 // The main window's help from the solver: the hint (a piece's place, or the pieces in the way,
-// outlined over the board until the next board change) and the status line at the right end of
-// the title strip that tells whether the board can still be completed. Nothing runs on the
-// solver until the line is switched on or a hint is asked for; the answers come from a worker
-// thread.
+// outlined over the board until the next board change) and the status line in the title strip
+// that tells whether the board can still be completed. No solver work until one is asked for.
 #pragma once
 
 #include "app/completion_worker.h"

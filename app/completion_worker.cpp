@@ -24,6 +24,7 @@ CompletionWorker::~CompletionWorker()
 
 void CompletionWorker::ask(Question question)
 {
+    // The thread starts with the first question, and an older question not yet begun is dropped.
     {
         std::lock_guard lock(m_mutex);
         if (!m_buildingKey.empty() && question.board.figureKey != m_buildingKey)

@@ -1,8 +1,6 @@
-// Answers questions about the board on a thread of its own, so that a paint, a drag or a key
-// never waits for the solver: the tilings of the figure are enumerated once per figure, then each
-// question is a look-up. Only the latest question counts; one that a newer question replaces
-// before it was begun is dropped, and a figure change gives up an enumeration under way. The
-// thread starts with the first question.
+// Answers questions about the board on a thread of its own, so that no paint, drag or key waits
+// for the solver: a figure's tilings are enumerated once, then each question is a look-up. Only
+// the latest question counts, and a new figure gives up an enumeration under way.
 #pragma once
 
 #include "play/completion_board.h"

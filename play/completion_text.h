@@ -1,4 +1,5 @@
-// The status line's words for what can still become of the board.
+// The status line's words for what can still become of the board: the count of completions
+// written the German way, the dead end, and the sign shown while counting.
 #pragma once
 
 #include <QString>

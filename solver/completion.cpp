@@ -21,16 +21,16 @@ std::optional<CompletionIndex> CompletionIndex::build(const Figure& figure, cons
     const size_t n = figure.cells.size();
     index.m_pieceCount = int(p);
     index.m_fullMask = n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
-    const size_t found_count = p == 0 ? 0 : found->size() / p;
+    const size_t foundCount = p == 0 ? 0 : found->size() / p;
 
     // The piece on each cell, in reading order, is what orders the tilings and tells copies
     // apart.
-    std::vector<uint8_t> keys(found_count * n);
-    for (size_t t = 0; t < found_count; ++t)
+    std::vector<uint8_t> keys(foundCount * n);
+    for (size_t t = 0; t < foundCount; ++t)
         for (size_t k = 0; k < p; ++k)
             for (uint64_t m = (*found)[t * p + k]; m != 0; m &= m - 1)
                 keys[t * n + size_t(std::countr_zero(m))] = uint8_t(k);
-    std::vector<uint32_t> order(found_count);
+    std::vector<uint32_t> order(foundCount);
     std::iota(order.begin(), order.end(), 0u);
     const auto key = [&](uint32_t t) { return keys.data() + size_t(t) * n; };
     std::sort(order.begin(), order.end(),

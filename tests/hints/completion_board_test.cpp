@@ -13,8 +13,8 @@
 namespace {
 
 // With the designed board the 6 x 10 rectangle's top-left cell is board cell (18, 7).
-constexpr int kLeft = 18;
-constexpr int kTop = 7;
+constexpr int RectangleLeft = 18;
+constexpr int RectangleTop = 7;
 
 CellSet outlineOf(const PlayState& state, int k)
 {
@@ -31,8 +31,8 @@ void putAt(PlayState& state, int k, int col, int row)
         minX = std::min(minX, c.x);
         maxY = std::max(maxY, c.y);
     }
-    state.Pieces[size_t(k)].X = kLeft + col - minX - 1;
-    state.Pieces[size_t(k)].Y = kTop + row + maxY + 1;
+    state.Pieces[size_t(k)].X = RectangleLeft + col - minX - 1;
+    state.Pieces[size_t(k)].Y = RectangleTop + row + maxY + 1;
 }
 
 std::vector<int> placedSlots(const PlayState& state)
@@ -62,7 +62,7 @@ TEST_P(Placed, CountsOnlyWholeOnFigureAndAlone)
 }
 
 // Piece 10 is the I, upright (1 x 5) at the start; piece 1 the X (3 x 3).
-const PlacedCase kPlaced[] = {
+const PlacedCase PlacedCases[] = {
     {"start positions place nothing", [](PlayState&) {}, {}},
     {"a piece inside the figure", [](PlayState& s) { putAt(s, 10, 0, 0); }, {10}},
     {"half a cell off the lattice",
@@ -93,7 +93,7 @@ const PlacedCase kPlaced[] = {
      {1}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rectangle, Placed, ::testing::ValuesIn(kPlaced), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Rectangle, Placed, ::testing::ValuesIn(PlacedCases), NameOfCase());
 
 TEST(CompletionBoard, PlacedCellsAreTheBoardCellsShown)
 {
@@ -106,8 +106,8 @@ TEST(CompletionBoard, PlacedCellsAreTheBoardCellsShown)
         shown.insert({p.x(), p.y()});
     const TPiece& x = state.Pieces[1];
     EXPECT_EQ(shown, PlacedCells(outlineOf(state, 1), int(x.X), int(x.Y)));
-    EXPECT_EQ(board->boardCells.front(), QPoint(kLeft, kTop));
-    EXPECT_EQ(board->boardCells.back(), QPoint(kLeft + 9, kTop + 5));
+    EXPECT_EQ(board->boardCells.front(), QPoint(RectangleLeft, RectangleTop));
+    EXPECT_EQ(board->boardCells.back(), QPoint(RectangleLeft + 9, RectangleTop + 5));
 }
 
 TEST(CompletionBoard, TurnsAndMirrorsKeepTheFigureKey)

@@ -15,7 +15,7 @@
 namespace {
 
 // The shipped piece set's order of shapes: piece slot 1 is the X, slot 2 the P, ...
-const std::string kLetters = "XPWUVTFLZIYN";
+const std::string Letters = "XPWUVTFLZIYN";
 
 CompletionBoard boardOf(const std::string& figure)
 {
@@ -38,12 +38,12 @@ std::vector<solver::LaidPiece> laidFrom(const CompletionBoard& board, const std:
     for (size_t i = 0; i < board.figure.cells.size(); ++i) {
         const solver::Cell& c = board.figure.cells[i];
         const char letter = picture[size_t(c.y)][size_t(c.x)];
-        if (kLetters.find(letter) != std::string::npos)
+        if (Letters.find(letter) != std::string::npos)
             masks[letter] |= uint64_t(1) << i;
     }
     std::vector<solver::LaidPiece> laid;
     for (const auto& [letter, mask] : masks)
-        laid.push_back({int(kLetters.find(letter)), mask});
+        laid.push_back({int(Letters.find(letter)), mask});
     std::sort(laid.begin(), laid.end(), [](const auto& a, const auto& b) { return a.piece < b.piece; });
     return laid;
 }
@@ -52,7 +52,7 @@ std::string lettersOf(const std::vector<solver::LaidPiece>& laid, const std::vec
 {
     std::string out;
     for (const int i : which)
-        out += kLetters[size_t(laid[size_t(i)].piece)];
+        out += Letters[size_t(laid[size_t(i)].piece)];
     return out;
 }
 
@@ -73,7 +73,7 @@ TEST_P(CountFromStart, EqualsSolverCount)
     EXPECT_EQ(index.countCompletions({}, 10000), std::min<uint64_t>(GetParam().tilings, 10001));
 }
 
-const CountCase kCounts[] = {
+const CountCase CountCases[] = {
     {"rectangle 6 x 10", "Rechteck 6 x 10", 9356},
     {"rectangle 5 x 12", "Rechteck 5 x 12", 4040},
     {"rectangle 3 x 20", "Rechteck 3 x 20", 8},
@@ -84,7 +84,7 @@ const CountCase kCounts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Figures, CountFromStart,
                          ::testing::ValuesIn([] {
-                             std::vector<CountCase> cases(std::begin(kCounts), std::end(kCounts));
+                             std::vector<CountCase> cases(std::begin(CountCases), std::end(CountCases));
                              const CompletionBoard elephant = boardOf("Elefant");
                              cases.back().tilings = solver::countSolutions(elephant.figure, elephant.pieces).tilings;
                              return cases;
@@ -159,7 +159,7 @@ TEST_P(DeadEnd, NamesFewestPiecesInTheWay)
     EXPECT_TRUE(index.completable(rest)) << "taking the blocking pieces away must leave a way on";
 }
 
-const DeadEndCase kDeadEnds[] = {
+const DeadEndCase DeadEndCases[] = {
     {"cross cuts off a corner",
      {"..........",
       "..........",
@@ -194,7 +194,7 @@ const DeadEndCase kDeadEnds[] = {
      "XU"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rectangle, DeadEnd, ::testing::ValuesIn(kDeadEnds), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Rectangle, DeadEnd, ::testing::ValuesIn(DeadEndCases), NameOfCase());
 
 TEST(CompletionIndex, SinglesAndDominoesCountAsTheSolverCounts)
 {

@@ -19,7 +19,7 @@ TEST_P(StatusText, ReadsAsGerman)
     EXPECT_EQ(CompletionText(GetParam().count).toStdString(), GetParam().text);
 }
 
-const TextCase kTexts[] = {
+const TextCase TextCases[] = {
     {"none left", 0, "nicht mehr lösbar"},
     {"one", 1, "noch lösbar: 1 Lösung"},
     {"below a thousand", 999, "noch lösbar: 999 Lösungen"},
@@ -29,7 +29,7 @@ const TextCase kTexts[] = {
     {"above the cap", 10001, "noch lösbar: über 10.000 Lösungen"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Counts, StatusText, ::testing::ValuesIn(kTexts), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Counts, StatusText, ::testing::ValuesIn(TextCases), NameOfCase());
 
 TEST(GermanNumber, GroupsOfThreeDigits)
 {

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0);
+const QColor Red(255, 0, 0);
 
 // On "Rechteck 6 x 10" (top-left board cell (18, 7)): the X cutting off the bottom-left corner.
 BoardCells crossCuttingOffCorner()
@@ -64,13 +64,13 @@ TEST_P(HintsAlone, CoverTheFigureAndChargeTheClock)
     EXPECT_TRUE(errorReports().empty());
 }
 
-const FigureCase kFigures[] = {
+const FigureCase FigureCases[] = {
     {"rectangle", "Rechteck 6 x 10"},
     {"animal", "Elefant"},
     {"letter", "Buchstabe A"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Figures, HintsAlone, ::testing::ValuesIn(kFigures), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Figures, HintsAlone, ::testing::ValuesIn(FigureCases), NameOfCase());
 
 TEST_F(HintTest, DeadEndOutlinesBlockingPieceInRed)
 {
@@ -78,7 +78,7 @@ TEST_F(HintTest, DeadEndOutlinesBlockingPieceInRed)
     const double start = state().StartTime;
     pressHint();
     ASSERT_EQ(outlines().size(), 1u);
-    EXPECT_EQ(outlines().front().colour, kRed);
+    EXPECT_EQ(outlines().front().colour, Red);
     EXPECT_EQ(cellsOf(outlines().front()), crossCuttingOffCorner());
     EXPECT_DOUBLE_EQ(state().StartTime, start - OneMinute / 2);
     EXPECT_TRUE(state().HelpUsed);
