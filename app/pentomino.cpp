@@ -3,6 +3,7 @@
 #include "app/pentomino.h"
 #include "app/recordbook.h"
 
+#include "app/completion_view.h"
 #include "data/compressedtext.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
@@ -28,7 +29,8 @@ constexpr QSize DesignedClientSize(982, 708);
 } // namespace
 
 Tpentoform::Tpentoform(QWidget* parent)
-    : QWidget(parent, DesignedWindowFlags), m_loadText(&LoadCompressedText)
+    : QWidget(parent, DesignedWindowFlags), m_loadText(&LoadCompressedText),
+      m_completion(std::make_unique<CompletionView>(*this))
 {
     setWindowTitle(QStringLiteral("Pentomino"));
     setFont(VerdanaOrStandInFont(12));

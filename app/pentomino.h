@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class CompletionView;
 class QAction;
 class QFrame;
 class QLabel;
@@ -47,6 +48,8 @@ public:
     QLabel* L3 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* d3 = nullptr;
+    QAction* M4 = nullptr; // Ctrl+H: HintClick
+    QAction* M5 = nullptr; // Ctrl+L: StatusLineClick
 
     // Event handlers (each bound through the platform's guard).
     void S7Click();
@@ -69,12 +72,16 @@ public:
     void RedoClick();
     void HelpClick();
     void PB1MouseWheel(ShiftState shift, int delta, int x, int y);
+    void HintClick();
+    void StatusLineClick();
 
     PlayState& state() { return m_state; }
     const PlayState& state() const { return m_state; }
     const PlayHistory& history() const { return m_history; }
     const StringList* pieceText() const { return PieceText.get(); }
     const StringList* figureText() const { return FigureText.get(); }
+    // The hint and the status line (app/completion_view.h).
+    CompletionView& completion() { return *m_completion; }
 
     // How the start-up fills a text list from a resource name ("pento", "pentx"); the default
     // inflates the built-in resource. Tests install another before the first activation to play
@@ -113,6 +120,7 @@ private:
     WheelNotches m_wheel;
     bool m_figureSetUp = false; // the start-up's set-up is no step: there is nothing before it
     int32_t m_boardFigure = -1; // the entry the board was set up from (the list moves before the set-up)
+    std::unique_ptr<CompletionView> m_completion;
 };
 
 // The one main window of the run.

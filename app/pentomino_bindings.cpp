@@ -35,6 +35,10 @@ void Tpentoform::createMenuAndTimer()
                                  handler(this, &Tpentoform::RedoClick));
     HelpItem = AddHiddenMenuItem(this, QStringLiteral("Hilfe"), {QKeySequence(Qt::Key_F1)},
                                  handler(this, &Tpentoform::HelpClick));
+    M4 = AddHiddenMenuItem(this, QStringLiteral("Tipp"), {QKeySequence(Qt::CTRL | Qt::Key_H)},
+                           handler(this, &Tpentoform::HintClick));
+    M5 = AddHiddenMenuItem(this, QStringLiteral("Lösbarkeit anzeigen"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
+                           handler(this, &Tpentoform::StatusLineClick));
 
     Timer1 = new Timer(this);
     Timer1->SetInterval(500);

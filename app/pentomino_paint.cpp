@@ -2,6 +2,7 @@
 // coverage on the very image that was shown.
 #include "app/pentomino.h"
 
+#include "app/completion_view.h"
 #include "platform/paintbox.h"
 #include "play/board.h"
 
@@ -11,4 +12,5 @@ void Tpentoform::PB1Paint()
     PB1->Show(bitmap.image());
     // Last, so a paint that fails leaves the previous answer.
     m_state.Solved = CoverageTest(m_state, bitmap);
+    m_completion->boardShown();
 }

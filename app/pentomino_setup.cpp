@@ -3,6 +3,7 @@
 // painted. Each set-up after the first is a step of the undo history.
 #include "app/pentomino.h"
 
+#include "app/completion_view.h"
 #include "platform/core/clock.h"
 #include "platform/listbox.h"
 #include "platform/messages.h"
@@ -55,5 +56,6 @@ void Tpentoform::setUpFigure()
         ShowMessage(*message);
 
     // Directly, not by asking for a repaint: the board and Solved match the new figure on return.
+    m_completion->figureSetUp();
     PB1Paint();
 }

@@ -94,7 +94,22 @@ void PaintBox::paintEvent(QPaintEvent*)
     if (!m_displayed.isNull()) {
         QPainter painter(this);
         painter.drawImage(0, 0, m_displayed);
+        for (const CellOutline& outline : m_overlay)
+            DrawCellOutline(painter, outline);
     }
+}
+
+void PaintBox::SetOverlay(std::vector<CellOutline> outlines)
+{
+    if (outlines.empty() && m_overlay.empty())
+        return;
+    m_overlay = std::move(outlines);
+    // Inside a paint event they are drawn right after the handler returns; elsewhere the image
+    // itself is unchanged, and the paint only copies it.
+    if (m_inPaintEvent)
+        return;
+    m_copyPending = true;
+    update();
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/bitmap.h"
+#include "platform/cell_outline.h"
 #include "platform/core/input.h"
 
 #include <QWidget>
@@ -30,6 +31,11 @@ public:
     TColor Pixel(int x, int y) const;
     const QImage& displayed() const { return m_displayed; }
 
+    // Outlines painted over the shown image on screen only: Pixel() and displayed() never see
+    // them. They stay until replaced (an empty list takes them away).
+    void SetOverlay(std::vector<CellOutline> outlines);
+    const std::vector<CellOutline>& Overlay() const { return m_overlay; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,6 +48,7 @@ private:
     void reportPress(QMouseEvent& event, ShiftState extra);
 
     QImage m_displayed;
+    std::vector<CellOutline> m_overlay;
     bool m_copyPending = false;
     bool m_inPaintEvent = false;
 };

@@ -8,6 +8,7 @@
 #include "data/catalogue.h"
 #include "platform/listbox.h"
 #include "platform/paintbox.h"
+#include "platform/settings.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -195,6 +196,11 @@ protected:
             QTest::mouseClick(window().LB1->viewport(), Qt::LeftButton, {},
                               window().LB1->visualItemRect(item).center());
             what << "list click on " << *it << ", now " << window().LB1->ItemIndex();
+        } else if (kind == 997) {
+            // A hint, or the status line on or off; their answers arrive between later events.
+            const bool hint = chance(70);
+            QTest::keyClick(window().LB1, hint ? Qt::Key_H : Qt::Key_L, Qt::ControlModifier);
+            what << (hint ? "Ctrl+H" : "Ctrl+L");
         } else if (kind <= 1000) {
             QTest::mouseClick(window().Button1, Qt::LeftButton);
             what << "reset button";
@@ -311,4 +317,6 @@ TEST_F(StormOnBoard, RandomEventsKeepPiecesAndPaintOrderWhole)
         EXPECT_EQ(box.text, congratulationText()) << "only a congratulation may have been shown";
     EXPECT_GT(m_helpWindows, 0) << "the storm opened the help window";
     EXPECT_GT(window().history().UndoCount() + window().history().RedoCount(), 0u);
+    // Later tests of this run start with the status line off, as a new user does.
+    OpenSettings()->remove(QStringLiteral("view/statusLine"));
 }

@@ -281,10 +281,9 @@ protected:
 TEST_P(DamagedOnStart, GameStartsAndTheFileIsKeptBesideTheNewOne)
 {
     const QByteArray damaged = GetParam().bytes;
+    // The start-up reads the status line's setting, so the damaged file is already moved aside
+    // by the time the window shows; the game goes on all the same.
     EXPECT_TRUE(errorReports().empty());
-    EXPECT_EQ(ConfigFolder::read(m_config->file()), damaged) << "the start-up read no settings";
-    EXPECT_FALSE(QFileInfo::exists(m_config->file() + ".damaged"));
-
     EXPECT_EQ(toolTipOf(0), "noch nicht gelöst");
     EXPECT_EQ(ConfigFolder::read(m_config->file() + ".damaged"), damaged);
 
