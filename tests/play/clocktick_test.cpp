@@ -1,6 +1,7 @@
 // The clock tick's two decisions: what the label shows for the time since the set-up, and
 // whether this tick announces the solved figure.
 #include "play/clocktick.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ const ElapsedCase kElapsed[] = {
 
 class ElapsedTable : public ::testing::TestWithParam<ElapsedCase> {};
 
-TEST_P(ElapsedTable, ShowsTheTimeSinceTheSetUpAsADuration)
+TEST_P(ElapsedTable, ShowsTimeSinceSetUpAsDuration)
 {
     const auto& c = GetParam();
     PlayState state;
@@ -55,8 +56,7 @@ TEST_P(ElapsedTable, ShowsTheTimeSinceTheSetUpAsADuration)
     EXPECT_EQ(ElapsedText(state, c.now, *c.locale).toStdString(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ElapsedTable, ::testing::ValuesIn(kElapsed),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, ElapsedTable, ::testing::ValuesIn(kElapsed), NameOfCase());
 
 TEST(ElapsedText, UsesTheDefaultLocaleWhenNoneIsGiven)
 {
@@ -98,7 +98,6 @@ TEST_P(SuccessTable, OnlyACoveredFigureWithNoDragInProgressCounts)
     EXPECT_EQ(AnnouncesSuccess(state), c.announces);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, SuccessTable, ::testing::ValuesIn(kSuccess),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, SuccessTable, ::testing::ValuesIn(kSuccess), NameOfCase());
 
 } // namespace

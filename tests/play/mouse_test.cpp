@@ -5,6 +5,7 @@
 
 #include "play/geometry.h"
 #include "play/mouse.h"
+#include "tests/support/case_name.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -82,8 +83,7 @@ TEST_P(PickByColour, SelectsThePieceOfExactlyThatColour)
     EXPECT_EQ(state.SelectedPiece, c.selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pixels, PickByColour, ::testing::ValuesIn(kPicks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pixels, PickByColour, ::testing::ValuesIn(kPicks), NameOfCase());
 
 TEST(PieceMouseDown, HitTakesUnroundedOffsetsAndBringsThePieceToTheTop)
 {
@@ -187,7 +187,7 @@ const ButtonCase kButtons[] = {
 
 class ButtonTable : public ::testing::TestWithParam<ButtonCase> {};
 
-TEST_P(ButtonTable, PressDoesWhatTheButtonAndShiftStateAskFor)
+TEST_P(ButtonTable, PressFollowsButtonAndShiftState)
 {
     const auto& c = GetParam();
     PlayState state = ShippedPlayState();
@@ -208,8 +208,7 @@ TEST_P(ButtonTable, PressDoesWhatTheButtonAndShiftStateAskFor)
     EXPECT_EQ(state.DrawOrder[12], c.onPiece ? 8 : 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, ButtonTable, ::testing::ValuesIn(kButtons),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, ButtonTable, ::testing::ValuesIn(kButtons), NameOfCase());
 
 TEST(PieceMouseDown, RightAndMiddlePressesLeaveARunningDragRunning)
 {
@@ -308,8 +307,7 @@ TEST_P(SnapTable, ReleaseSnapsHalfToEven)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, SnapTable, ::testing::ValuesIn(kSnaps),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drops, SnapTable, ::testing::ValuesIn(kSnaps), NameOfCase());
 
 TEST(PieceMouseUp, LeavesTheDragForTheCallerToEndAfterItsPaint)
 {

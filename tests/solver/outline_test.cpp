@@ -4,6 +4,7 @@
 
 #include "solver/outline.h"
 #include "solver/piece_letters.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +100,7 @@ TEST_P(ShippedOutline, IsTheExpectedPentomino)
     EXPECT_EQ(solver::pentominoLetter(solver::shapeFromOutline(GetParam().outline)), GetParam().letter);
 }
 
-INSTANTIATE_TEST_SUITE_P(PieceSet, ShippedOutline, testing::ValuesIn(shippedOutlines()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PieceSet, ShippedOutline, testing::ValuesIn(shippedOutlines()), NameOfCase());
 
 TEST(OutlineToCells, KeepsTheCellsWhereTheOutlineLies)
 {
