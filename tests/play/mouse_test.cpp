@@ -6,6 +6,7 @@
 #include "play/geometry.h"
 #include "play/mouse.h"
 #include "tests/support/case_name.h"
+#include "tests/support/golden_pieces.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -59,11 +60,11 @@ void PrintTo(const PickCase& c, std::ostream* os)
 }
 
 const PickCase kPicks[] = {
-    {"OliveIsPiece1", RGBColor(132, 132, 0), 1},
-    {"BlueIsPiece2", RGBColor(0, 0, 255), 2},
-    {"DarkGreyIsPiece5NotTheBoard", RGBColor(198, 198, 198), 5},
-    {"MaroonPieceIsPiece7", RGBColor(132, 0, 0), 7},
-    {"TealIsPiece12", RGBColor(0, 132, 132), 12},
+    {"OliveIsPiece1", golden::shipped(1).colour(), 1},
+    {"BlueIsPiece2", golden::shipped(2).colour(), 2},
+    {"DarkGreyIsPiece5NotTheBoard", golden::shipped(5).colour(), 5},
+    {"MaroonPieceIsPiece7", golden::shipped(7).colour(), 7},
+    {"TealIsPiece12", golden::shipped(12).colour(), 12},
     {"WhiteBackground", RGBColor(255, 255, 255), 0},
     {"GridAndUncoveredCell", BoardGrey, 0},
     {"CellFrameIsNotPiece7", CellFrame, 0},
