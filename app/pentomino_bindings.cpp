@@ -16,7 +16,7 @@ namespace {
 
 // A handler for a platform callback (AddHiddenMenuItem, ListBox, Timer, PaintBox). These guard
 // every call themselves, so the binding adds no guard of its own. Not for a plain Qt signal:
-// connect those through guarded().
+// connect those through buttonHandler().
 template <typename... Args>
 std::function<void(Args...)> handler(Tpentoform* form, void (Tpentoform::*method)(Args...))
 {
@@ -24,7 +24,7 @@ std::function<void(Args...)> handler(Tpentoform* form, void (Tpentoform::*method
 }
 
 // A handler for a plain Qt signal (a push button's click): the one guard it gets.
-auto guarded(Tpentoform* form, void (Tpentoform::*method)())
+auto buttonHandler(Tpentoform* form, void (Tpentoform::*method)())
 {
     return [form, method] { Guarded([form, method] { (form->*method)(); }); };
 }
@@ -47,8 +47,8 @@ void Tpentoform::bindEvents()
 {
     Timer1->OnTimer = handler(this, &Tpentoform::Timer1Timer);
     LB1->OnClick = handler(this, &Tpentoform::D1Click);
-    connect(Button1, &QPushButton::clicked, this, guarded(this, &Tpentoform::D1Click));
-    connect(d3, &QPushButton::clicked, this, guarded(this, &Tpentoform::D3Click));
+    connect(Button1, &QPushButton::clicked, this, buttonHandler(this, &Tpentoform::D1Click));
+    connect(d3, &QPushButton::clicked, this, buttonHandler(this, &Tpentoform::D3Click));
 
     PB1->OnPaint = handler(this, &Tpentoform::PB1Paint);
     PB1->OnMouseDown = handler(this, &Tpentoform::PB1MouseDown);
