@@ -1,7 +1,17 @@
-# cmake -DPROGRAMS="a;b" -DLIMIT=100 -P test_names.cmake
+# cmake -DPROGRAMS="a;b" -DLIMIT=100 -DTESTS_DIR=tests -P test_names.cmake
 # Lists the tests of every GoogleTest program twice and fails when a full name (suite.test, as
-# CTest shows it) is longer than LIMIT characters or when the two listings differ.
+# CTest shows it) is longer than LIMIT characters or when the two listings differ; and fails when
+# a test folder hands a program to gtest_discover_tests itself instead of pentomino_discover_tests,
+# which would print parameter values into the names again.
 set(_failures 0)
+file(GLOB_RECURSE _lists "${TESTS_DIR}/*/CMakeLists.txt")
+foreach(_list IN LISTS _lists)
+  file(STRINGS "${_list}" _calls REGEX "^[ \t]*gtest_discover_tests[ \t]*\\(")
+  if(_calls)
+    message(SEND_ERROR "${_list}: use pentomino_discover_tests, not gtest_discover_tests")
+    math(EXPR _failures "${_failures} + 1")
+  endif()
+endforeach()
 foreach(_program IN LISTS PROGRAMS)
   foreach(_run 1 2)
     execute_process(COMMAND ${_program} --gtest_list_tests OUTPUT_VARIABLE _out
