@@ -14,6 +14,9 @@
 
 namespace {
 
+// The clock's tick period in milliseconds: often enough for a clock of seconds.
+constexpr int ClockTickMilliseconds = 500;
+
 // A handler for a platform callback (AddHiddenMenuItem, ListBox, Timer, PaintBox). These guard
 // every call themselves, so the binding adds no guard of its own. Not for a plain Qt signal:
 // connect those through buttonHandler().
@@ -39,7 +42,7 @@ void Tpentoform::createMenuAndTimer()
     M1 = AddHiddenMenuItem(this, QStringLiteral("M"), EnterKeys(), handler(this, &Tpentoform::D1Click));
 
     Timer1 = new Timer(this);
-    Timer1->SetInterval(500);
+    Timer1->SetInterval(ClockTickMilliseconds);
     Timer1->SetEnabled(false);
 }
 
