@@ -103,7 +103,8 @@ TEST_F(StartedWindow, PartsOfTheBottomPanelDoNotOverlap)
         const QRect a = inWindow(control(*window, parts[i]));
         EXPECT_TRUE(panel.contains(a)) << parts[i];
         for (size_t j = i + 1; j < parts.size(); ++j)
-            EXPECT_FALSE(a.intersects(inWindow(control(*window, parts[j])))) << parts[i] << " and " << parts[j];
+            EXPECT_FALSE(a.intersects(inWindow(control(*window, parts[j]))))
+                << parts[i] << " and " << parts[j];
     }
 }
 

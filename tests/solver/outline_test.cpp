@@ -39,7 +39,8 @@ TEST_P(ShippedOutline, GivesTheSameCellsWhenWalkedTheOtherWayRound)
 
 TEST_P(ShippedOutline, IsTheExpectedPentomino)
 {
-    EXPECT_EQ(solver::pentominoLetter(solver::shapeFromOutline(vertices(GetParam().outline))), GetParam().letter);
+    const solver::Shape shape = solver::shapeFromOutline(vertices(GetParam().outline));
+    EXPECT_EQ(solver::pentominoLetter(shape), GetParam().letter);
 }
 
 INSTANTIATE_TEST_SUITE_P(PieceSet, ShippedOutline, testing::ValuesIn(golden::ShippedPieces),
