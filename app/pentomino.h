@@ -29,51 +29,58 @@ public:
     explicit Tpentoform(QWidget* parent = nullptr);
     ~Tpentoform() override;
 
-    // Controls, as designed.
-    QFrame* P1 = nullptr;
-    QFrame* P8 = nullptr;
-    QFrame* P5 = nullptr;
-    QFrame* TB1 = nullptr; // the empty tool bar of the title strip
-    QFrame* P4 = nullptr;
-    QAction* M3 = nullptr; // Esc: S7Click
-    QAction* M1 = nullptr; // Enter: D1Click
+    // Controls, as designed. They keep the designer's short names (a kind letter and a number) on
+    // purpose: the design, the tests and the notes on this window all speak of them so, and other
+    // names would have to be translated back at every mention. What each one is stands beside it.
+    QFrame* P1 = nullptr;           // P1: the title strip "Pentomino" (a bevelled label)
+    QFrame* P8 = nullptr;           // P8: everything right of P2: the board frame above, P4 below
+    QFrame* P5 = nullptr;           // P5: the white bevelled frame around the board
+    QFrame* TB1 = nullptr;          // TB1: the empty tool bar at the left end of the title strip
+    QFrame* P4 = nullptr;           // P4: the bottom panel: list, buttons and labels
+    QAction* M3 = nullptr;          // M3: hidden menu item "Programm beenden", Esc: S7Click
+    QAction* M1 = nullptr;          // M1: hidden menu item "M", Enter: D1Click
+    QFrame* P2 = nullptr;           // P2: the one-pixel strip along the window's left edge
+    QFrame* P6 = nullptr;           // P6: the white upper part of P2
+    ListBox* LB1 = nullptr;         // LB1: the figure list (name TAB picture name per entry)
+    QLabel* L1 = nullptr;           // L1: the entry count "100 Aufgaben", right-aligned left of LB1
+    PaintBox* PB1 = nullptr;        // PB1: the board: grid, figure and pieces; takes the mouse
+    QLabel* L2 = nullptr;           // L2: the four-line instructions
+    Timer* Timer1 = nullptr;        // Timer1: the clock's 500 ms tick: Timer1Timer
+    QLabel* L3 = nullptr;           // L3: the elapsed time
+    QPushButton* Button1 = nullptr; // Button1: "Zurücksetzen": D1Click
+    QPushButton* d3 = nullptr;      // d3: "Lösung anzeigen": D3Click; hidden for an entry without TAB
+
+    // Event handlers, named after their control and event or with a short name of their own.
+    // Each runs guarded exactly once: an error that escapes it is shown in the default error report
+    // and the program goes on. The list box, the menu items, the paint box and the timer guard what
+    // is bound to them (platform/); the two push buttons are guarded where they are connected
+    // (pentomino_bindings.cpp), FormActivate and FormDestroy where the window's events call them.
+    // A handler called by another one (D1Click calls PB1Paint) runs inside the caller's guard.
+    void S7Click();      // end the program: M3 (Esc)
+    void D1Click();      // set up the selected figure: LB1's click, Button1 and M1 (Enter)
+    void PB1Paint();     // draw the board into PB1 and recompute Solved
+    void FormActivate(); // the start-up sequence, on the first activation only
+    void PB1MouseDown(MouseButton button, ShiftState shift, int x, int y); // pick, turn, mirror
+    void PB1MouseMove(ShiftState shift, int x, int y);                     // drag the picked piece
+    void PB1MouseUp(MouseButton button, ShiftState shift, int x, int y);   // drop and snap it
+    void Timer1Timer();  // the clock tick: show the time, announce a solved figure
+    void D3Click();      // show the solution picture (d3), charging a minute
+    void FormDestroy();  // free the two texts
+
+    // The player's helpers beyond the described game: window-wide hidden menu items as well.
+    QAction* UndoItem = nullptr;    // Ctrl+Z: UndoClick
+    QAction* RedoItem = nullptr;    // Ctrl+Shift+Z and Ctrl+Y: RedoClick
+    QAction* HelpItem = nullptr;    // F1: HelpClick
     QAction* RecordsItem = nullptr; // F2: RecordsClick
-    QFrame* P2 = nullptr;
-    QFrame* P6 = nullptr;
-    ListBox* LB1 = nullptr;
-    QLabel* L1 = nullptr;
-    PaintBox* PB1 = nullptr;
-    QLabel* L2 = nullptr;
-    Timer* Timer1 = nullptr;
-    QLabel* L3 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* d3 = nullptr;
-    QAction* M4 = nullptr; // Ctrl+H: HintClick
-    QAction* M5 = nullptr; // Ctrl+L: StatusLineClick
-
-    // Event handlers (each bound through the platform's guard).
-    void S7Click();
-    void D1Click();
-    void PB1Paint();
-    void FormActivate();
-    void PB1MouseDown(MouseButton button, ShiftState shift, int x, int y);
-    void PB1MouseMove(ShiftState shift, int x, int y);
-    void PB1MouseUp(MouseButton button, ShiftState shift, int x, int y);
-    void Timer1Timer();
-    void D3Click();
-    void FormDestroy();
-    void RecordsClick(); // the records window
-
-    // Undo and redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y), the help window (F1), the wheel on the board.
-    QAction* UndoItem = nullptr;
-    QAction* RedoItem = nullptr;
-    QAction* HelpItem = nullptr;
-    void UndoClick();
-    void RedoClick();
-    void HelpClick();
-    void PB1MouseWheel(ShiftState shift, int delta, int x, int y);
-    void HintClick();
-    void StatusLineClick();
+    QAction* M4 = nullptr;          // Ctrl+H: HintClick
+    QAction* M5 = nullptr;          // Ctrl+L: StatusLineClick
+    void UndoClick();       // take back the last board change or figure set-up
+    void RedoClick();       // do again what the last undo took back
+    void HelpClick();       // the help window "Pentomino-Hilfe"
+    void RecordsClick();    // the records window "Pentomino-Bestzeiten"
+    void HintClick();       // outline one piece where it goes, or in red the pieces in the way
+    void StatusLineClick(); // the "noch lösbar" line in the title strip on or off
+    void PB1MouseWheel(ShiftState shift, int delta, int x, int y); // turn the piece under the pointer
 
     PlayState& state() { return m_state; }
     const PlayState& state() const { return m_state; }
@@ -110,8 +117,8 @@ private:
     void endStep(StepKind kind);
     void travel(bool back);
 
-    std::unique_ptr<StringList> PieceText;
-    std::unique_ptr<StringList> FigureText;
+    std::unique_ptr<StringList> PieceText;  // the piece-set text ("pento"), from the first activation
+    std::unique_ptr<StringList> FigureText; // the figure catalogue ("pentx"), likewise
     PlayState m_state;
     bool m_activated = false;
     TextLoader m_loadText;

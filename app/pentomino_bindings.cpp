@@ -1,6 +1,7 @@
 // Which event calls which handler: the hidden menu's shortcuts, the clock's timer, the list, the
-// buttons and the board. Every handler runs through the platform's guard, so an error that
-// escapes it is reported and the program goes on with the next event.
+// buttons and the board. Every handler runs guarded exactly once, so an error that escapes it is
+// reported and the program goes on with the next event: the platform's menu items, list box,
+// timer and paint box guard what is bound to them, and a plain Qt signal is guarded here.
 #include "app/pentomino.h"
 
 #include "platform/application.h"
@@ -13,9 +14,22 @@
 
 namespace {
 
-std::function<void()> handler(Tpentoform* form, void (Tpentoform::*method)())
+// The clock's tick period in milliseconds: often enough for a clock of seconds.
+constexpr int ClockTickMilliseconds = 500;
+
+// A handler for a platform callback (AddHiddenMenuItem, ListBox, Timer, PaintBox). These guard
+// every call themselves, so the binding adds no guard of its own. Not for a plain Qt signal:
+// connect those through buttonHandler().
+template <typename... Args>
+std::function<void(Args...)> handler(Tpentoform* form, void (Tpentoform::*method)(Args...))
 {
-    return guard(std::function<void()>([form, method] { (form->*method)(); }));
+    return [form, method](Args... args) { (form->*method)(args...); };
+}
+
+// A handler for a plain Qt signal (a push button's click): the one guard it gets.
+auto buttonHandler(Tpentoform* form, void (Tpentoform::*method)())
+{
+    return [form, method] { Guarded([form, method] { (form->*method)(); }); };
 }
 
 } // namespace
@@ -41,7 +55,7 @@ void Tpentoform::createMenuAndTimer()
                            handler(this, &Tpentoform::StatusLineClick));
 
     Timer1 = new Timer(this);
-    Timer1->SetInterval(500);
+    Timer1->SetInterval(ClockTickMilliseconds);
     Timer1->SetEnabled(false);
 }
 
@@ -50,16 +64,12 @@ void Tpentoform::bindEvents()
     Timer1->OnTimer = handler(this, &Tpentoform::Timer1Timer);
     LB1->OnClick = handler(this, &Tpentoform::D1Click);
     LB1->OnToolTip = [this](int row) { return figureToolTip(row); };
-    connect(Button1, &QPushButton::clicked, this, [h = handler(this, &Tpentoform::D1Click)] { h(); });
-    connect(d3, &QPushButton::clicked, this, [h = handler(this, &Tpentoform::D3Click)] { h(); });
+    connect(Button1, &QPushButton::clicked, this, buttonHandler(this, &Tpentoform::D1Click));
+    connect(d3, &QPushButton::clicked, this, buttonHandler(this, &Tpentoform::D3Click));
 
     PB1->OnPaint = handler(this, &Tpentoform::PB1Paint);
-    PB1->OnMouseDown = guard(std::function<void(MouseButton, ShiftState, int, int)>(
-        [this](MouseButton button, ShiftState shift, int x, int y) { PB1MouseDown(button, shift, x, y); }));
-    PB1->OnMouseMove = guard(std::function<void(ShiftState, int, int)>(
-        [this](ShiftState shift, int x, int y) { PB1MouseMove(shift, x, y); }));
-    PB1->OnMouseUp = guard(std::function<void(MouseButton, ShiftState, int, int)>(
-        [this](MouseButton button, ShiftState shift, int x, int y) { PB1MouseUp(button, shift, x, y); }));
-    PB1->OnMouseWheel = guard(std::function<void(ShiftState, int, int, int)>(
-        [this](ShiftState shift, int delta, int x, int y) { PB1MouseWheel(shift, delta, x, y); }));
+    PB1->OnMouseDown = handler(this, &Tpentoform::PB1MouseDown);
+    PB1->OnMouseMove = handler(this, &Tpentoform::PB1MouseMove);
+    PB1->OnMouseUp = handler(this, &Tpentoform::PB1MouseUp);
+    PB1->OnMouseWheel = handler(this, &Tpentoform::PB1MouseWheel);
 }

@@ -22,16 +22,19 @@ public:
     explicit Tzusatzbild2(QWidget* parent = nullptr);
     ~Tzusatzbild2() override;
 
-    QLabel* I1 = nullptr;
-    QMenu* PM1 = nullptr;
-    QAction* M2 = nullptr;  // "ende", hidden, Esc
-    QAction* M11 = nullptr; // "Bild kopieren"
-    QAction* M1 = nullptr;  // "Bild drucken"
+    // Controls with the designer's short names, kept for the same reason as the main window's
+    // (app/pentomino.h).
+    QLabel* I1 = nullptr;   // I1: the image, the picture unscaled from the top-left corner
+    QMenu* PM1 = nullptr;   // PM1: the pop-up menu of a right click in the window
+    QAction* M2 = nullptr;  // M2: PM1's hidden item "ende", Esc: M2Click
+    QAction* M11 = nullptr; // M11: PM1's item "Bild kopieren": CopyPicture
+    QAction* M1 = nullptr;  // M1: PM1's item "Bild drucken": PrintPicture
 
-    void FormCreate();
-    void M2Click();
-    void CopyPicture();
-    void PrintPicture();
+    // Each runs guarded once, where the constructor binds it.
+    void FormCreate();   // caption, picture, size and placement; runs in the constructor
+    void M2Click();      // close the window
+    void CopyPicture();  // the picture to the clipboard
+    void PrintPicture(); // the picture to a printer the user chooses
 
     const QImage& picture() const { return m_picture; }
 

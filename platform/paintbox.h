@@ -16,6 +16,7 @@ class PaintBox : public QWidget {
 public:
     explicit PaintBox(QWidget* parent = nullptr);
 
+    // Each runs guarded (Guarded, platform/application.h).
     std::function<void()> OnPaint;
     std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseDown;
     std::function<void(ShiftState, int x, int y)> OnMouseMove;

@@ -23,7 +23,7 @@ void Mirror(std::span<TPoint32> vertices)
         v.x = negated(v.x);
 }
 
-void MoveToTop(std::array<int32_t, 26>& drawOrder, int32_t k)
+void MoveToTop(DrawOrderTable& drawOrder, int32_t k)
 {
     // The read index skips k at most once, so it never passes slot 12 and the result has k only in
     // slot 12, whatever the old order held.

@@ -13,4 +13,4 @@ void Mirror(std::span<TPoint32> vertices);
 
 // Piece k goes to slot 12; the other eleven keep their order and close the gap. Always
 // rewrites exactly slots 1..12.
-void MoveToTop(std::array<int32_t, 26>& drawOrder, int32_t k);
+void MoveToTop(DrawOrderTable& drawOrder, int32_t k);

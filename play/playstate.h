@@ -14,15 +14,21 @@ constexpr uint32_t CellFrame = 0x000080;  // RGB 128,0,0: maroon outline of figu
 constexpr uint32_t PieceFrame = 0x000000; // black outline of pieces
 
 constexpr int PaintOrderSlots = 12; // the design is for exactly twelve pieces
+// DrawOrder has a slot for every slot of Pieces (0..25), though only 1..PaintOrderSlots are used.
+constexpr int DrawOrderLength = PieceSlots;
+using DrawOrderTable = std::array<int32_t, DrawOrderLength>;
+// The cell size with the designed layout: the paint box is DesignedBoardHeight pixels high.
+constexpr int32_t DesignedCellSize = 28;
+constexpr int DesignedBoardHeight = 573;
 
 struct PlayState : PieceTable, FigureTable {
-    std::array<int32_t, 26> DrawOrder{}; // slots 1..12 hold piece numbers; 12 is painted last
+    DrawOrderTable DrawOrder{};          // slots 1..12 hold piece numbers; 12 is painted last
     int32_t SelectedPiece = 0;           // piece hit by the last press, 0 = none
     bool Dragging = false;
     bool Solved = false;   // the last completed paint found every figure cell covered
     double StartTime = 0;  // clock start, in days
     double DragOffsetX = 0; // pixels: pointer minus CellSize x piece position, at the press
     double DragOffsetY = 0;
-    int32_t CellSize = 28;
+    int32_t CellSize = DesignedCellSize;
     bool HelpUsed = false; // a solution picture or a hint was used since the last set-up
 };

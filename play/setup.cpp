@@ -18,5 +18,6 @@ std::optional<std::string> CellCountMessage(const std::string& entry, int32_t co
 int32_t CellSizeForHeight(int height)
 {
     // The product is an integer; only the division is real.
-    return static_cast<int32_t>(Round(static_cast<double>(int64_t(height) * 28) / 573.0));
+    const double product = static_cast<double>(int64_t(height) * DesignedCellSize);
+    return static_cast<int32_t>(Round(product / double(DesignedBoardHeight)));
 }

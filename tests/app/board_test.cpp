@@ -2,6 +2,7 @@
 // grid, figure cells whose outlines share the grid lines, pieces one cell right of their
 // position with y pointing up, paint order, and the test points.
 #include "play/board.h"
+#include "tests/support/golden_pieces.h"
 
 #include <QRect>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr TColor Red = RGBColor(255, 0, 0);
 constexpr TColor Blue = RGBColor(0, 0, 255);
-constexpr TColor DarkGrey = RGBColor(198, 198, 198); // piece 5, close to the board's grey
+const TColor DarkGrey = golden::shipped(5).colour(); // close to the board's grey
 
 // '.' white, '+' BoardGrey, 'M' maroon cell outline, '#' black piece outline, 'r' red, 'b' blue.
 std::string picture(const Bitmap& bitmap, const QRect& region)

@@ -5,6 +5,7 @@
 
 #include "platform/paintbox.h"
 #include "play/playstate.h"
+#include "tests/support/golden_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +14,23 @@ namespace {
 struct PiecePoint {
     int piece;
     QPoint inside; // the middle of one of its cells at the start place
-    TColor colour;
 };
 
-// The middle of one cell of each piece, worked out by hand from the shipped start position and
+// The middle of one cell of each piece, worked out by hand from its golden start position and
 // centred outline, 28 pixels per cell.
 const PiecePoint StartPlaces[] = {
-    {1, {98, 70}, RGBColor(132, 132, 0)},
-    {2, {182, 98}, RGBColor(0, 0, 255)},
-    {3, {266, 70}, RGBColor(0, 0, 132)},
-    {4, {70, 182}, RGBColor(255, 255, 0)},
-    {5, {182, 210}, RGBColor(198, 198, 198)},
-    {6, {294, 182}, RGBColor(255, 0, 0)},
-    {7, {182, 294}, RGBColor(132, 0, 0)},
-    {8, {70, 266}, RGBColor(132, 0, 132)},
-    {9, {294, 294}, RGBColor(255, 0, 255)},
-    {10, {70, 434}, RGBColor(0, 190, 255)},
-    {11, {126, 406}, RGBColor(0, 255, 0)},
-    {12, {238, 406}, RGBColor(0, 132, 132)},
+    {1, {98, 70}},
+    {2, {182, 98}},
+    {3, {266, 70}},
+    {4, {70, 182}},
+    {5, {182, 210}},
+    {6, {294, 182}},
+    {7, {182, 294}},
+    {8, {70, 266}},
+    {9, {294, 294}},
+    {10, {70, 434}},
+    {11, {126, 406}},
+    {12, {238, 406}},
 };
 
 } // namespace
@@ -50,8 +50,9 @@ protected:
 TEST_F(StartedBoard, EveryPieceShowsAtItsStartPlaceInItsColour)
 {
     for (const PiecePoint& p : StartPlaces) {
-        EXPECT_EQ(window->PB1->Pixel(p.inside.x(), p.inside.y()), p.colour) << "piece " << p.piece;
-        EXPECT_EQ(window->state().Pieces[size_t(p.piece)].Color, p.colour) << "piece " << p.piece;
+        const TColor colour = golden::shipped(p.piece).colour();
+        EXPECT_EQ(window->PB1->Pixel(p.inside.x(), p.inside.y()), colour) << "piece " << p.piece;
+        EXPECT_EQ(window->state().Pieces[size_t(p.piece)].Color, colour) << "piece " << p.piece;
     }
 }
 

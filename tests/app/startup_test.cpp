@@ -33,25 +33,32 @@ QWidget* control(Tpentoform& w, const std::string& name)
     return controls.at(name);
 }
 
-struct Placement {
-    const char* name;
-    const char* parent;
-    QRect geometry;
+// What the user sees where, in the window's client area: the designed layout as it adds up on the
+// screen, whichever panel carries each part.
+struct SeenPart {
+    const char* what;
+    const char* control;
+    QRect inWindow;
 };
 
-const Placement DesignedPlacements[] = {
-    {"P1", "window", {0, 0, 982, 27}},     // title strip
-    {"TB1", "P1", {1, 1, 23, 25}},          // empty tool bar inside the bevel
-    {"P2", "window", {0, 27, 1, 681}},     // left edge line
-    {"P6", "P2", {0, 0, 1, 498}},          // its white upper part
-    {"P8", "window", {1, 27, 981, 681}},   // the rest
-    {"P5", "P8", {0, 0, 981, 575}},        // board frame
-    {"PB1", "P5", {1, 1, 979, 573}},       // board, inside the bevel
-    {"P4", "P8", {0, 575, 981, 106}},      // bottom panel
-    {"LB1", "P4", {280, 16, 161, 74}},
-    {"Button1", "P4", {16, 16, 129, 25}},
-    {"d3", "P4", {16, 48, 129, 25}},
+const SeenPart SeenLayout[] = {
+    {"title strip across the top", "P1", {0, 0, 982, 27}},
+    {"empty tool bar at the title's left end", "TB1", {1, 1, 23, 25}},
+    {"line along the left edge", "P2", {0, 27, 1, 681}},
+    {"its white upper part", "P6", {0, 27, 1, 498}},
+    {"everything right of the line", "P8", {1, 27, 981, 681}},
+    {"white frame around the board", "P5", {1, 27, 981, 575}},
+    {"board, inside its frame", "PB1", {2, 28, 979, 573}},
+    {"bottom panel below the board", "P4", {1, 602, 981, 106}},
+    {"figure list", "LB1", {281, 618, 161, 74}},
+    {"reset button", "Button1", {17, 618, 129, 25}},
+    {"show-solution button below it", "d3", {17, 650, 129, 25}},
 };
+
+QRect inWindow(QWidget* widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
 
 QColor windowColour(QWidget* widget)
 {
@@ -76,15 +83,39 @@ protected:
     std::unique_ptr<Tpentoform> window;
 };
 
-TEST_F(StartedWindow, ControlsSitAtTheirDesignedPlaces)
+TEST_F(StartedWindow, EveryPartShowsWhereItWasDesigned)
 {
-    for (const Placement& p : DesignedPlacements) {
-        SCOPED_TRACE(p.name);
-        QWidget* widget = control(*window, p.name);
-        EXPECT_EQ(widget->parentWidget(), control(*window, p.parent));
-        EXPECT_EQ(widget->geometry(), p.geometry);
+    for (const SeenPart& part : SeenLayout) {
+        SCOPED_TRACE(part.what);
+        QWidget* widget = control(*window, part.control);
+        EXPECT_EQ(inWindow(widget), part.inWindow);
         EXPECT_TRUE(widget->isVisible());
     }
+}
+
+TEST_F(StartedWindow, PartsOfTheBottomPanelDoNotOverlap)
+{
+    window->L3->setText(QStringLiteral("25:59:59")); // the widest time the clock shows in a day
+    QCoreApplication::sendPostedEvents();
+    const std::vector<std::string> parts = {"LB1", "Button1", "d3", "L1", "L2", "L3"};
+    const QRect panel = inWindow(window->P4);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const QRect a = inWindow(control(*window, parts[i]));
+        EXPECT_TRUE(panel.contains(a)) << parts[i];
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(a.intersects(inWindow(control(*window, parts[j]))))
+                << parts[i] << " and " << parts[j];
+    }
+}
+
+TEST_F(StartedWindow, LeftEdgeLineIsWhiteAlongTheBoardAndGreyBelow)
+{
+    const QImage shown = window->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(982, 708));
+    for (int y = 27; y < 27 + 498; ++y)
+        ASSERT_EQ(QColor(shown.pixel(0, y)), QColor(Qt::white)) << y;
+    for (int y = 27 + 498; y < 708; ++y)
+        ASSERT_EQ(QColor(shown.pixel(0, y)), PanelGrey) << y;
 }
 
 TEST_F(StartedWindow, WindowHasFixedSizeCaptionAndNoMaximiseButton)
@@ -307,7 +338,6 @@ TEST(FailedStartUp, ReportsTheErrorAndLeavesListAndCountEmpty)
         EXPECT_EQ(log.messages()[0].caption, "Pentomino");
         EXPECT_EQ(log.messages()[0].icon, QMessageBox::Critical);
         EXPECT_EQ(log.messages()[0].buttons, QMessageBox::Ok);
-    EXPECT_EQ(log.messages()[0].buttons, QMessageBox::Ok);
         EXPECT_EQ(window->L1->text(), "...");
         EXPECT_FALSE(window->Timer1->Enabled());
         EXPECT_NE(window->pieceText(), nullptr);

@@ -4,6 +4,7 @@
 #include "data/pieceset.h"
 #include "platform/core/exceptions.h"
 #include "tests/support/error_message.h"
+#include "tests/support/golden_pieces.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -11,27 +12,13 @@
 
 namespace {
 
-struct Shipped {
-    int r, g, b;
-    std::vector<TPoint32> outline; // centred
-    double x, y;
-};
-
-// The twelve pieces as the reader must leave them.
-const Shipped kShipped[12] = {
-    {132, 132, 0, {{-2, 0}, {-1, 0}, {-1, 1}, {0, 1}, {0, 0}, {1, 0}, {1, -1}, {0, -1}, {0, -2}, {-1, -2}, {-1, -1}, {-2, -1}}, 3, 2},
-    {0, 0, 255, {{-1, -1}, {-1, 2}, {1, 2}, {1, 0}, {0, 0}, {0, -1}}, 6, 3},
-    {0, 0, 132, {{-1, 0}, {-1, 2}, {0, 2}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {2, -1}, {0, -1}, {0, 0}}, 9, 3},
-    {255, 255, 0, {{-2, -1}, {-2, 1}, {-1, 1}, {-1, 0}, {0, 0}, {0, 1}, {1, 1}, {1, -1}}, 3, 6},
-    {198, 198, 198, {{-1, -1}, {-1, 2}, {0, 2}, {0, 0}, {2, 0}, {2, -1}}, 6, 7},
-    {255, 0, 0, {{0, -2}, {0, 0}, {-1, 0}, {-1, 1}, {2, 1}, {2, 0}, {1, 0}, {1, -2}}, 9, 6},
-    {132, 0, 0, {{0, -2}, {0, -1}, {-1, -1}, {-1, 0}, {0, 0}, {0, 1}, {2, 1}, {2, 0}, {1, 0}, {1, -2}}, 5, 10},
-    {132, 0, 132, {{-1, -2}, {-1, 2}, {0, 2}, {0, -1}, {1, -1}, {1, -2}}, 2, 10},
-    {255, 0, 255, {{0, -2}, {0, 0}, {-1, 0}, {-1, 1}, {1, 1}, {1, -1}, {2, -1}, {2, -2}}, 9, 10},
-    {0, 190, 255, {{0, -2}, {0, 3}, {1, 3}, {1, -2}}, 1, 16},
-    {0, 255, 0, {{-1, -2}, {-1, 2}, {0, 2}, {0, 1}, {1, 1}, {1, 0}, {0, 0}, {0, -2}}, 4, 15},
-    {0, 132, 132, {{-1, -2}, {-1, 0}, {0, 0}, {0, 2}, {1, 2}, {1, -1}, {0, -1}, {0, -2}}, 7, 15},
-};
+std::vector<TPoint32> points(const std::vector<golden::Corner>& corners)
+{
+    std::vector<TPoint32> out;
+    for (const golden::Corner& c : corners)
+        out.push_back({c.x, c.y});
+    return out;
+}
 
 StringList shippedText()
 {
@@ -61,21 +48,21 @@ const std::vector<TPoint32> kSquare5 = {{0, 0}, {0, 5}, {1, 5}, {1, 0}};
 
 } // namespace
 
-TEST(ReadPieceSet, ShippedTextGivesTheTwelveCentredPieces)
+TEST(ReadPieceSet, ShippedTextGivesTheGoldenPieces)
 {
     PieceTable table;
     ReadPieceSet(shippedText(), table);
-    ASSERT_EQ(table.PieceCount, 12);
-    for (int k = 1; k <= 12; ++k) {
-        SCOPED_TRACE("piece " + std::to_string(k));
-        const TPiece& p = table.Pieces[size_t(k)];
-        const Shipped& want = kShipped[k - 1];
-        EXPECT_EQ(p.Id, k);
-        EXPECT_EQ(p.Color, uint32_t(want.r | want.g << 8 | want.b << 16));
+    ASSERT_EQ(table.PieceCount, golden::PieceCount);
+    for (const golden::Piece& want : golden::ShippedPieces) {
+        SCOPED_TRACE("piece " + std::to_string(want.number));
+        const TPiece& p = table.Pieces[size_t(want.number)];
+        EXPECT_EQ(p.Id, want.number);
+        EXPECT_EQ(p.Color, want.colour());
         ASSERT_EQ(p.VertexCount, int(want.outline.size()));
-        EXPECT_EQ(std::vector<TPoint32>(p.Vertices.begin(), p.Vertices.begin() + p.VertexCount), want.outline);
-        EXPECT_EQ(p.X, want.x);
-        EXPECT_EQ(p.Y, want.y);
+        EXPECT_EQ(std::vector<TPoint32>(p.Vertices.begin(), p.Vertices.begin() + p.VertexCount),
+                  points(want.centredOutline()));
+        EXPECT_EQ(p.X, want.startX);
+        EXPECT_EQ(p.Y, want.startY);
     }
     EXPECT_EQ(table.Pieces[0].VertexCount, 0) << "slot 0 is never filled";
 }
@@ -89,7 +76,7 @@ TEST(ReadPieceSet, CentringTiesGoToEven)
     } cases[] = {
         {"mean 2.5 gives 2 (I piece, vertical)", {{0, 0}, {0, 5}, {1, 5}, {1, 0}}, {0, -2}},
         {"mean 0.5 gives 0 (T piece, horizontal)", {{0, 0}, {0, 2}, {-1, 2}, {-1, 3}, {2, 3}, {2, 2}, {1, 2}, {1, 0}}, {0, -2}},
-        {"mean -0.5 gives 0 (X piece, vertical)", kShipped[0].outline, {-2, 0}},
+        {"mean -0.5 gives 0 (X piece, vertical)", points(golden::shipped(1).centredOutline()), {-2, 0}},
         {"mean 1.5 gives 2", {{1, 0}, {1, 1}, {2, 1}, {2, 0}}, {-1, 0}},
     };
     for (const auto& c : cases) {

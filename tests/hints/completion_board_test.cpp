@@ -85,7 +85,7 @@ const PlacedCase PlacedCases[] = {
          putAt(s, 1, 1, 0);
      },
      {1, 10}},
-    {"a piece over a piece that is off the figure is placed",
+    {"on top of a piece off the figure",
      [](PlayState& s) {
          putAt(s, 10, 7, 2); // hangs over the bottom edge
          putAt(s, 1, 6, 1);

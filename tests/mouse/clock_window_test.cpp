@@ -6,6 +6,7 @@
 #include "platform/listbox.h"
 #include "platform/paintbox.h"
 #include "platform/timer.h"
+#include "tests/support/case_name.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,7 +74,7 @@ const LabelCase kLabels[] = {
 
 class LabelOnBoard : public ClockOnBoard, public ::testing::WithParamInterface<LabelCase> {};
 
-TEST_P(LabelOnBoard, ShowsTheTimeSinceTheSetUpAsADuration)
+TEST_P(LabelOnBoard, ShowsTimeSinceSetUpAsDuration)
 {
     const auto& c = GetParam();
     QLocale::setDefault(c.locale);
@@ -84,8 +85,7 @@ TEST_P(LabelOnBoard, ShowsTheTimeSinceTheSetUpAsADuration)
     EXPECT_TRUE(running());
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LabelOnBoard, ::testing::ValuesIn(kLabels),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, LabelOnBoard, ::testing::ValuesIn(kLabels), NameOfCase());
 
 TEST(ClockBeforeStartUp, LabelIsEmptyAndTheClockStopped)
 {
@@ -258,5 +258,4 @@ TEST_P(RestartOnBar, NewSetUpAfterSuccessStartsTheClockFromZero)
     EXPECT_TRUE(waitFor([&] { return congratulations().size() == 2; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, RestartOnBar, ::testing::ValuesIn(kRestarts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, RestartOnBar, ::testing::ValuesIn(kRestarts), NameOfCase());

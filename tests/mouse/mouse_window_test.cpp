@@ -6,6 +6,7 @@
 #include "platform/paintbox.h"
 #include "play/geometry.h"
 #include "tests/play/shipped_pieces.h"
+#include "tests/support/case_name.h"
 
 #include <QTest>
 #include <cmath>
@@ -216,7 +217,7 @@ const ShiftCase kShiftStates[] = {
 
 class ShiftStateOnBoard : public BoardTest, public ::testing::WithParamInterface<ShiftCase> {};
 
-TEST_P(ShiftStateOnBoard, RightPressMirrorsOnlyForCtrlAndTheRightButtonAlone)
+TEST_P(ShiftStateOnBoard, MirrorsOnlyForCtrlAndRightAlone)
 {
     const auto& c = GetParam();
     const int k = 7; // F: its turn, its mirror and both together all look different
@@ -257,8 +258,7 @@ TEST_P(ShiftStateOnBoard, RightPressMirrorsOnlyForCtrlAndTheRightButtonAlone)
     EXPECT_FALSE(state().Dragging);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, ShiftStateOnBoard, ::testing::ValuesIn(kShiftStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, ShiftStateOnBoard, ::testing::ValuesIn(kShiftStates), NameOfCase());
 
 // --- dragging and snapping -------------------------------------------------------------------
 
@@ -303,8 +303,7 @@ TEST_P(SnapOnBoard, DropSnapsToTheNearestCellHalvesToEven)
     EXPECT_CELLS(displayedCellsOf(2), PlacedCells(cells, c.snappedX, c.snappedY));
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, SnapOnBoard, ::testing::ValuesIn(kSnaps),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drops, SnapOnBoard, ::testing::ValuesIn(kSnaps), NameOfCase());
 
 TEST_F(BoardTest, RightPressDuringADragTurnsTheDraggedPieceAndTheDragGoesOn)
 {

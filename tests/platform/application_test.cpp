@@ -41,7 +41,7 @@ const ReportTextCase kReportTextCases[] = {
 
 class ErrorReportTextTest : public testing::TestWithParam<ReportTextCase> {};
 
-TEST_P(ErrorReportTextTest, AppendsAFullStopAfterCharactersSortingAfterIt)
+TEST_P(ErrorReportTextTest, FullStopWhereDue)
 {
     EXPECT_EQ(ErrorReportText(GetParam().message), GetParam().shown);
 }

@@ -1,6 +1,7 @@
 // Pixel geometry of the off-screen image: the board's rectangles, lines and polygons land on
 // exactly the pixels the drawing code counts on, and every colour reads back unchanged.
 #include "platform/core/bitmap.h"
+#include "tests/support/golden_pieces.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -161,22 +162,9 @@ TEST(Canvas, PolygonOutlinesItsVertexPixelsAndFillsInside)
 
 TEST(Canvas, EveryBoardColourReadsBackExactly)
 {
-    const TColor colours[] = {
-        BoardGrey,
-        Maroon,
-        RGBColor(132, 132, 0),
-        RGBColor(0, 0, 255),
-        RGBColor(0, 0, 132),
-        RGBColor(255, 255, 0),
-        RGBColor(198, 198, 198),
-        RGBColor(255, 0, 0),
-        RGBColor(132, 0, 0),
-        RGBColor(132, 0, 132),
-        RGBColor(255, 0, 255),
-        RGBColor(0, 190, 255),
-        RGBColor(0, 255, 0),
-        RGBColor(0, 132, 132),
-    };
+    std::vector<TColor> colours = {BoardGrey, Maroon};
+    for (const golden::Piece& piece : golden::ShippedPieces)
+        colours.push_back(piece.colour());
     for (const TColor colour : colours) {
         Bitmap bitmap(30, 30);
         {

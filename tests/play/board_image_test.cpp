@@ -64,7 +64,7 @@ std::vector<PixelRect> everyRunLength()
 const ComposeCase kCases[] = {
     {"the designed board's size with no rectangles", 979, 573, 28, {}},
     {"runs of every length at every offset", 97, 180, 7, everyRunLength()},
-    {"runs ending at the right edge and starting at the left", 61, 20, 6,
+    {"runs touching the left and right edges", 61, 20, 6,
      {{0, 0, 61, 1, 0xFF0000FF}, {53, 1, 61, 2, 0xFF00FF00}, {0, 2, 9, 3, 0xFFFF0000}, {57, 3, 61, 19, 0xFF008080},
       {0, 4, 7, 19, 0xFF800000}, {60, 0, 61, 20, 0xFF000000}}},
     {"rectangles across bands, later ones on top", 130, 300, 13,
@@ -76,7 +76,7 @@ const ComposeCase kCases[] = {
 
 class ComposeBoard : public testing::TestWithParam<ComposeCase> {};
 
-TEST_P(ComposeBoard, GivesThePlainPixelsWithEitherStores)
+TEST_P(ComposeBoard, GivesPlainPixelsEitherWay)
 {
     const ComposeCase& c = GetParam();
     const Rows rows = gridRows(c.width, c.period);

@@ -93,7 +93,7 @@ const std::vector<BoardCase>& cases()
 
 class PaintBoardCase : public testing::TestWithParam<BoardCase> {};
 
-TEST_P(PaintBoardCase, MakesThePixelsOfDrawBoardOnAWhiteImage)
+TEST_P(PaintBoardCase, GivesThePixelsOfDrawBoard)
 {
     const BoardCase& c = GetParam();
     Bitmap drawn(c.width, c.height);

@@ -1,6 +1,11 @@
 // The clock tick's two decisions: what the label shows for the time since the set-up, and
-// whether this tick announces the solved figure.
+// whether this tick announces the solved figure, followed through the play of a drop.
+#include "shipped_pieces.h"
+
+#include "play/board.h"
 #include "play/clocktick.h"
+#include "play/mouse.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +52,7 @@ const ElapsedCase kElapsed[] = {
 
 class ElapsedTable : public ::testing::TestWithParam<ElapsedCase> {};
 
-TEST_P(ElapsedTable, ShowsTheTimeSinceTheSetUpAsADuration)
+TEST_P(ElapsedTable, ShowsTimeSinceSetUpAsDuration)
 {
     const auto& c = GetParam();
     PlayState state;
@@ -55,8 +60,7 @@ TEST_P(ElapsedTable, ShowsTheTimeSinceTheSetUpAsADuration)
     EXPECT_EQ(ElapsedText(state, c.now, *c.locale).toStdString(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ElapsedTable, ::testing::ValuesIn(kElapsed),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, ElapsedTable, ::testing::ValuesIn(kElapsed), NameOfCase());
 
 TEST(ElapsedText, UsesTheDefaultLocaleWhenNoneIsGiven)
 {
@@ -68,37 +72,73 @@ TEST(ElapsedText, UsesTheDefaultLocaleWhenNoneIsGiven)
     QLocale::setDefault(saved);
 }
 
-struct SuccessCase {
-    const char* name;
-    bool solved;
-    bool dragging;
-    bool announces;
+// A board of one figure cell, which piece 10 (the I, standing at (1, 16)) covers from (17, 12),
+// played with the functions behind the board's handlers. paint() is what every repaint does: draw,
+// then test the coverage.
+class OneCellBoard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state.FigureRowCount = 1;
+        state.FigureWidth = 10;
+        state.FigureRows[1] = "#";
+        paint();
+    }
+
+    void paint() { state.Solved = CoverageTest(state, PaintBoard(state, 979, 573)); }
+
+    // The pointer takes the I at a pixel of its start place and carries the piece's position to
+    // (x, y) in cells; each step repaints, as the handlers do.
+    void pressOnTheI() { PieceMouseDown(state, MouseButton::Left, ssLeft, 70, 434, state.Pieces[10].Color); }
+    void dragTo(double x, double y)
+    {
+        PieceMouseMove(state, int(state.DragOffsetX + 28 * x), int(state.DragOffsetY + 28 * y));
+        paint();
+    }
+    void dropAt(double x, double y)
+    {
+        PieceMouseUp(state, int(state.DragOffsetX + 28 * x), int(state.DragOffsetY + 28 * y));
+        paint();
+        EndDrag(state);
+    }
+
+    PlayState state = ShippedPlayState();
 };
 
-void PrintTo(const SuccessCase& c, std::ostream* os)
+TEST_F(OneCellBoard, DropThatCoversTheFigureIsAnnouncedAtTheNextTickNotBefore)
 {
-    *os << c.name;
+    EXPECT_FALSE(AnnouncesSuccess(state)) << "after the set-up";
+    pressOnTheI();
+    ASSERT_EQ(state.SelectedPiece, 10);
+    EXPECT_FALSE(AnnouncesSuccess(state)) << "picked up";
+    dragTo(17, 12);
+    ASSERT_TRUE(state.Solved) << "the held piece covers the cell";
+    EXPECT_FALSE(AnnouncesSuccess(state)) << "covered, but still held";
+    dropAt(17, 12);
+    EXPECT_TRUE(AnnouncesSuccess(state)) << "dropped over the cell";
 }
 
-const SuccessCase kSuccess[] = {
-    {"CoveredAndDropped", true, false, true},
-    {"CoveredDuringADrag", true, true, false},
-    {"UncoveredDuringADrag", false, true, false},
-    {"Uncovered", false, false, false},
-};
-
-class SuccessTable : public ::testing::TestWithParam<SuccessCase> {};
-
-TEST_P(SuccessTable, OnlyACoveredFigureWithNoDragInProgressCounts)
+TEST_F(OneCellBoard, PieceTakenUpAgainBeforeTheTickIsNotAnnounced)
 {
-    const auto& c = GetParam();
-    PlayState state;
-    state.Solved = c.solved;
-    state.Dragging = c.dragging;
-    EXPECT_EQ(AnnouncesSuccess(state), c.announces);
+    pressOnTheI();
+    dropAt(17, 12);
+    ASSERT_TRUE(AnnouncesSuccess(state));
+    PieceMouseDown(state, MouseButton::Left, ssLeft, 17 * 28 + 40, 12 * 28 - 40, state.Pieces[10].Color);
+    ASSERT_EQ(state.SelectedPiece, 10);
+    EXPECT_FALSE(AnnouncesSuccess(state)) << "the cell is covered, but a drag is in progress again";
+    dragTo(20, 12);
+    dropAt(20, 12);
+    EXPECT_FALSE(AnnouncesSuccess(state)) << "dropped beside the cell";
 }
 
-INSTANTIATE_TEST_SUITE_P(States, SuccessTable, ::testing::ValuesIn(kSuccess),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST_F(OneCellBoard, DropBesideTheFigureIsNotAnnounced)
+{
+    pressOnTheI();
+    dragTo(17, 12);
+    dropAt(16.4, 12); // snaps to (16, 12): the I's column lies left of the cell
+    EXPECT_EQ(state.Pieces[10].X, 16);
+    EXPECT_FALSE(state.Solved);
+    EXPECT_FALSE(AnnouncesSuccess(state));
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shipped_pieces.h"
 
 #include "play/geometry.h"
+#include "tests/support/case_name.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -130,8 +131,7 @@ TEST_P(ShapeOnScreen, MirrorFlipsLeftToRight)
     EXPECT_EQ(pictureOf(outline), NormalisedPicture(c.mirrored));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, ShapeOnScreen, ::testing::ValuesIn(kShapes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pieces, ShapeOnScreen, ::testing::ValuesIn(kShapes), NameOfCase());
 
 class EveryShippedPiece : public ::testing::TestWithParam<int> {};
 
@@ -248,8 +248,7 @@ TEST_P(MoveToTopTable, RewritesExactlySlotsOneToTwelve)
         EXPECT_EQ(drawOrder[i], -7) << "slot " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, MoveToTopTable, ::testing::ValuesIn(kMoves),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, MoveToTopTable, ::testing::ValuesIn(kMoves), NameOfCase());
 
 TEST(MoveToTop, EveryPieceOfEveryOrderKeepsAPermutation)
 {

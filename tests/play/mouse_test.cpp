@@ -5,6 +5,8 @@
 
 #include "play/geometry.h"
 #include "play/mouse.h"
+#include "tests/support/case_name.h"
+#include "tests/support/golden_pieces.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -58,11 +60,11 @@ void PrintTo(const PickCase& c, std::ostream* os)
 }
 
 const PickCase kPicks[] = {
-    {"OliveIsPiece1", RGBColor(132, 132, 0), 1},
-    {"BlueIsPiece2", RGBColor(0, 0, 255), 2},
-    {"DarkGreyIsPiece5NotTheBoard", RGBColor(198, 198, 198), 5},
-    {"MaroonPieceIsPiece7", RGBColor(132, 0, 0), 7},
-    {"TealIsPiece12", RGBColor(0, 132, 132), 12},
+    {"OliveIsPiece1", golden::shipped(1).colour(), 1},
+    {"BlueIsPiece2", golden::shipped(2).colour(), 2},
+    {"DarkGreyIsPiece5NotTheBoard", golden::shipped(5).colour(), 5},
+    {"MaroonPieceIsPiece7", golden::shipped(7).colour(), 7},
+    {"TealIsPiece12", golden::shipped(12).colour(), 12},
     {"WhiteBackground", RGBColor(255, 255, 255), 0},
     {"GridAndUncoveredCell", BoardGrey, 0},
     {"CellFrameIsNotPiece7", CellFrame, 0},
@@ -82,8 +84,7 @@ TEST_P(PickByColour, SelectsThePieceOfExactlyThatColour)
     EXPECT_EQ(state.SelectedPiece, c.selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pixels, PickByColour, ::testing::ValuesIn(kPicks),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pixels, PickByColour, ::testing::ValuesIn(kPicks), NameOfCase());
 
 TEST(PieceMouseDown, HitTakesUnroundedOffsetsAndBringsThePieceToTheTop)
 {
@@ -187,7 +188,7 @@ const ButtonCase kButtons[] = {
 
 class ButtonTable : public ::testing::TestWithParam<ButtonCase> {};
 
-TEST_P(ButtonTable, PressDoesWhatTheButtonAndShiftStateAskFor)
+TEST_P(ButtonTable, PressFollowsButtonAndShiftState)
 {
     const auto& c = GetParam();
     PlayState state = ShippedPlayState();
@@ -208,8 +209,7 @@ TEST_P(ButtonTable, PressDoesWhatTheButtonAndShiftStateAskFor)
     EXPECT_EQ(state.DrawOrder[12], c.onPiece ? 8 : 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, ButtonTable, ::testing::ValuesIn(kButtons),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, ButtonTable, ::testing::ValuesIn(kButtons), NameOfCase());
 
 TEST(PieceMouseDown, RightAndMiddlePressesLeaveARunningDragRunning)
 {
@@ -308,8 +308,7 @@ TEST_P(SnapTable, ReleaseSnapsHalfToEven)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, SnapTable, ::testing::ValuesIn(kSnaps),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drops, SnapTable, ::testing::ValuesIn(kSnaps), NameOfCase());
 
 TEST(PieceMouseUp, LeavesTheDragForTheCallerToEndAfterItsPaint)
 {

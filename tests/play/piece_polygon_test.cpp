@@ -281,7 +281,7 @@ const DeclinedCase kDeclined[] = {
 
 class DeclinedOutline : public testing::TestWithParam<DeclinedCase> {};
 
-TEST_P(DeclinedOutline, LeavesTheImageToTheCanvasAndCanvasDrawsAsQPainter)
+TEST_P(DeclinedOutline, IsLeftToTheCanvasAndQPainter)
 {
     const DeclinedCase& c = GetParam();
     const TColor pen = Black;

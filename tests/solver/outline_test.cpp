@@ -4,6 +4,7 @@
 
 #include "solver/outline.h"
 #include "solver/piece_letters.h"
+#include "tests/support/golden_pieces.h"
 
 #include <gtest/gtest.h>
 
@@ -14,99 +15,42 @@ namespace {
 using solver::Vertex;
 using solver_test::upwardPictureOf;
 
-struct OutlineCase {
-    const char* name;
-    std::vector<Vertex> outline;
-    std::string picture;
-    char letter;
-};
-
-const std::vector<OutlineCase>& shippedOutlines()
+std::vector<Vertex> vertices(std::span<const golden::Corner> corners)
 {
-    static const std::vector<OutlineCase> cases{
-        {"Piece1", {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, -1}, {2, -1}, {2, -2}, {1, -2}, {1, -1}, {0, -1}},
-         ".#.\n"
-         "###\n"
-         ".#.\n", 'X'},
-        {"Piece2", {{0, 0}, {0, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 0}},
-         "##\n"
-         "##\n"
-         "#.\n", 'P'},
-        {"Piece3", {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}, {3, 0}, {3, -1}, {1, -1}, {1, 0}},
-         "#..\n"
-         "##.\n"
-         ".##\n", 'W'},
-        {"Piece4", {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 0}},
-         "#.#\n"
-         "###\n", 'U'},
-        {"Piece5", {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}},
-         "#..\n"
-         "#..\n"
-         "###\n", 'V'},
-        {"Piece6", {{0, 0}, {0, 2}, {-1, 2}, {-1, 3}, {2, 3}, {2, 2}, {1, 2}, {1, 0}},
-         "###\n"
-         ".#.\n"
-         ".#.\n", 'T'},
-        {"Piece7", {{0, 0}, {0, 1}, {-1, 1}, {-1, 2}, {0, 2}, {0, 3}, {2, 3}, {2, 2}, {1, 2}, {1, 0}},
-         ".##\n"
-         "##.\n"
-         ".#.\n", 'F'},
-        {"Piece8", {{0, 0}, {0, 4}, {1, 4}, {1, 1}, {2, 1}, {2, 0}},
-         "#.\n"
-         "#.\n"
-         "#.\n"
-         "##\n", 'L'},
-        {"Piece9", {{0, 0}, {0, 2}, {-1, 2}, {-1, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 0}},
-         "##.\n"
-         ".#.\n"
-         ".##\n", 'Z'},
-        {"Piece10", {{0, 0}, {0, 5}, {1, 5}, {1, 0}},
-         "#\n"
-         "#\n"
-         "#\n"
-         "#\n"
-         "#\n", 'I'},
-        {"Piece11", {{0, 0}, {0, 4}, {1, 4}, {1, 3}, {2, 3}, {2, 2}, {1, 2}, {1, 0}},
-         "#.\n"
-         "##\n"
-         "#.\n"
-         "#.\n", 'Y'},
-        {"Piece12", {{0, 0}, {0, 2}, {1, 2}, {1, 4}, {2, 4}, {2, 1}, {1, 1}, {1, 0}},
-         ".#\n"
-         ".#\n"
-         "##\n"
-         "#.\n", 'N'},
-    };
-    return cases;
+    std::vector<Vertex> out;
+    for (const golden::Corner& c : corners)
+        out.push_back({c.x, c.y});
+    return out;
 }
 
-class ShippedOutline : public testing::TestWithParam<OutlineCase> {};
+class ShippedOutline : public testing::TestWithParam<golden::Piece> {};
 
 TEST_P(ShippedOutline, EnclosesThePicturedCells)
 {
-    EXPECT_EQ(upwardPictureOf(solver::outlineToCells(GetParam().outline)), GetParam().picture);
+    EXPECT_EQ(upwardPictureOf(solver::outlineToCells(vertices(GetParam().outline))), GetParam().picture);
 }
 
 TEST_P(ShippedOutline, GivesTheSameCellsWhenWalkedTheOtherWayRound)
 {
-    std::vector<Vertex> reversed = GetParam().outline;
+    std::vector<Vertex> reversed = vertices(GetParam().outline);
     std::reverse(reversed.begin(), reversed.end());
     EXPECT_EQ(upwardPictureOf(solver::outlineToCells(reversed)), GetParam().picture);
 }
 
 TEST_P(ShippedOutline, IsTheExpectedPentomino)
 {
-    EXPECT_EQ(solver::pentominoLetter(solver::shapeFromOutline(GetParam().outline)), GetParam().letter);
+    const solver::Shape shape = solver::shapeFromOutline(vertices(GetParam().outline));
+    EXPECT_EQ(solver::pentominoLetter(shape), GetParam().letter);
 }
 
-INSTANTIATE_TEST_SUITE_P(PieceSet, ShippedOutline, testing::ValuesIn(shippedOutlines()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PieceSet, ShippedOutline, testing::ValuesIn(golden::ShippedPieces),
+                         [](const auto& info) { return "Piece" + std::to_string(info.param.number); });
 
 TEST(OutlineToCells, KeepsTheCellsWhereTheOutlineLies)
 {
     // piece 1 after the reader has centred it: the same X, one cell further left and down
-    const std::vector<Vertex> centred{{-2, 0}, {-1, 0}, {-1, 1}, {0, 1}, {0, 0}, {1, 0},
-                                      {1, -1}, {0, -1}, {0, -2}, {-1, -2}, {-1, -1}, {-2, -1}};
+    const std::vector<golden::Corner> corners = golden::shipped(1).centredOutline();
+    const std::vector<Vertex> centred = vertices(corners);
     const std::vector<solver::Cell> expected{{-1, -2}, {-2, -1}, {-1, -1}, {0, -1}, {-1, 0}};
     EXPECT_EQ(solver::outlineToCells(centred), expected);
 }
@@ -127,7 +71,7 @@ TEST(OutlineToCells, FillsShapesOtherThanPentominoes)
 TEST(ShapeFromOutline, TurnsTheCellsIntoGridRowsCountedDownward)
 {
     // piece 8, the L: its foot is the bottom row on the screen
-    const std::vector<Vertex> l{{0, 0}, {0, 4}, {1, 4}, {1, 1}, {2, 1}, {2, 0}};
+    const std::vector<Vertex> l = vertices(golden::shipped(8).outline);
     EXPECT_EQ(solver_test::pictureOf(solver::shapeFromOutline(l)),
               "#.\n"
               "#.\n"

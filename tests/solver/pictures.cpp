@@ -1,6 +1,9 @@
 #include "pictures.h"
 
+#include "tests/support/golden_pieces.h"
+
 #include <algorithm>
+#include <sstream>
 
 namespace solver_test {
 
@@ -39,38 +42,16 @@ std::string upwardPictureOf(const std::vector<solver::Cell>& cells)
 
 std::vector<solver::Shape> pentominoes()
 {
-    return {
-        cellsOf({".##",
-                 "##.",
-                 ".#."}),
-        cellsOf({"#####"}),
-        cellsOf({"####",
-                 "#..."}),
-        cellsOf({"###.",
-                 "..##"}),
-        cellsOf({"##",
-                 "##",
-                 "#."}),
-        cellsOf({"###",
-                 ".#.",
-                 ".#."}),
-        cellsOf({"#.#",
-                 "###"}),
-        cellsOf({"#..",
-                 "#..",
-                 "###"}),
-        cellsOf({"#..",
-                 "##.",
-                 ".##"}),
-        cellsOf({".#.",
-                 "###",
-                 ".#."}),
-        cellsOf({"####",
-                 ".#.."}),
-        cellsOf({"##.",
-                 ".#.",
-                 ".##"}),
-    };
+    std::vector<solver::Shape> shapes;
+    for (const char letter : std::string("FILNPTUVWXYZ")) {
+        // The picture shows the piece as the screen does, top row first: grid rows as they are.
+        std::istringstream picture(golden::shippedLetter(letter).picture);
+        std::vector<std::string> rows;
+        for (std::string row; std::getline(picture, row);)
+            rows.push_back(row);
+        shapes.push_back(cellsOf(rows));
+    }
+    return shapes;
 }
 
 std::vector<std::string> rectangle(int width, int height)

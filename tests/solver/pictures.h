@@ -17,7 +17,7 @@ std::string pictureOf(const solver::Shape& cells);
 // A picture of outline cells (y upward, as outlineToCells gives them): the highest row first.
 std::string upwardPictureOf(const std::vector<solver::Cell>& cells);
 
-// The twelve pentominoes F I L N P T U V W X Y Z, in that order.
+// The twelve pentominoes F I L N P T U V W X Y Z, in that order, as the shipped set shows them.
 std::vector<solver::Shape> pentominoes();
 
 // height rows of width '#'.

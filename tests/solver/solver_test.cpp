@@ -4,6 +4,7 @@
 
 #include "solver/solver_limits.h"
 #include "solver/solver.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"SquareLessCentre", kSquareWithHole, 520, 65, 8},
                     CountCase{"TwoRectangles5x6", kTwoRectangles, 64, 16, 4},
                     CountCase{"DetachedCell", detachedCorner(), 0, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase());
 
 TEST(CountSolutions, CountsEachClassOnceAlsoWhereASymmetryKeepsATiling)
 {
