@@ -4,21 +4,17 @@
 
 #include <algorithm>
 
-namespace {
-
-bool startsSection(const std::string& line)
+bool StartsSection(const std::string& line)
 {
     return !line.empty() && line[0] == '[';
 }
-
-} // namespace
 
 void FillFigureList(const Strings& FigureText, Strings& list)
 {
     list.clear();
     for (int line = 0;; ++line) {
         const std::string& text = FigureText.get(line);
-        if (startsSection(text))
+        if (StartsSection(text))
             return;
         list.add(text);
     }
@@ -48,7 +44,7 @@ int32_t ReadFigure(const Strings& FigureText, const Strings& list, int selected,
     int32_t cells = 0;
     for (int row = 1;; ++row) {
         const std::string& text = FigureText.get(line++);
-        if (startsSection(text))
+        if (StartsSection(text))
             break;
         if (row > MaxFigureRows)
             throw EDataLimitError("Figure \"" + target.substr(1) + "\" has more than "

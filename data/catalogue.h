@@ -17,6 +17,10 @@ struct FigureTable {
     int32_t FigureWidth = 0; // longest row, measured on the whole text line
 };
 
+// Whether a line of the text begins a section ("[" and a figure name) or, as "[" alone, ends
+// the last one.
+bool StartsSection(const std::string& line);
+
 // Empties `list` and adds every line of the index, up to the first line beginning with "[".
 // throws EStringListError when the text has no such line (the entries added so far stay)
 void FillFigureList(const Strings& FigureText, Strings& list);

@@ -21,8 +21,6 @@ QString faultOf(const SheetFigure &figure)
 {
     if (!figure.inIndex)
         return QStringLiteral("not in the index");
-    if (!figure.hasSection)
-        return QStringLiteral("no section");
     if (figure.cellCount() != kCells)
         return QStringLiteral("not %1 cells").arg(kCells);
     if (figure.rows.size() > kMaxRows || figure.width() > kMaxColumns)
@@ -85,8 +83,7 @@ QImage paintContactSheet(const QList<SheetFigure> &figures, const SheetLayout &l
         const QPoint origin((i % columns) * tile.width(), (i / columns) * tile.height());
         const QRect room(origin + QPoint(pad, pad), roomSize);
         p.fillRect(room, QColor(kRoomFill));
-        if (figure.hasSection)
-            paintCells(p, figure, room, cell);
+        paintCells(p, figure, room, cell);
 
         const bool faulty = !faultOf(figure).isEmpty();
         p.setPen(faulty ? QColor(kFaultText) : QColor(Qt::black));

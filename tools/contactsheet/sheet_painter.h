@@ -13,8 +13,8 @@ struct SheetLayout {
     int firstNumber = 1; // number shown with the first tile
 };
 
-// Figures with a fault (no section, not 60 cells, larger than 19 rows x 21
-// columns, or not named by the index) get their caption in red.
+// Figures with a fault (not 60 cells, larger than 19 rows x 21 columns, or
+// not named by the index) get their caption in red.
 // Needs a QGuiApplication for the captions' font.
 QImage paintContactSheet(const QList<SheetFigure> &figures, const SheetLayout &layout);
 
