@@ -85,8 +85,8 @@ int run(const Options &options)
     const std::string path = options.catalogue.toStdString();
     const QList<SheetFigure> all = readCatalogueSheet(tools::readCatalogueFile(path));
     if (options.first > all.size())
-        return refuse("--first " + std::to_string(options.first) + ", but " + path + " holds only "
-                      + std::to_string(all.size()) + " figures");
+        return refuse("--first " + std::to_string(options.first) + " is past the last figure (" + path
+                      + " holds " + std::to_string(all.size()) + ")");
 
     int faults = 0;
     for (int i = 0; i < all.size(); ++i) {
