@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,8 +42,10 @@ class SolveCommand : public testing::Test {
 protected:
     void SetUp() override
     {
+        // the process id keeps two runs of the suite at once (two build folders) apart
         m_dir = fs::path(testing::TempDir())
-                / ("pentomino-solve-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                / ("pentomino-solve-" + std::to_string(getpid()) + "-"
+                   + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(m_dir);
     }
     void TearDown() override { fs::remove_all(m_dir); }

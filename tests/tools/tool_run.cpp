@@ -1,6 +1,7 @@
 #include "tests/tools/tool_run.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,7 +54,8 @@ void ToolRun::SetUp()
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     std::replace(name.begin(), name.end(), '/', '-');
-    m_dir = fs::path(testing::TempDir()) / ("pentomino-tool-" + name);
+    // the process id keeps two runs of the suite at once (two build folders) apart
+    m_dir = fs::path(testing::TempDir()) / ("pentomino-tool-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(m_dir);
     fs::create_directories(m_dir / "runtime");
     fs::permissions(m_dir / "runtime", fs::perms::owner_all, fs::perm_options::replace);
