@@ -55,7 +55,9 @@ std::optional<Options> parseOptions(int argc, char **argv)
             target = &options.count;
         if (target) {
             const std::optional<int> value = i + 1 < argc ? toInt(argv[++i]) : std::nullopt;
-            if (!value || *value < 1)
+            // sizes past 1000 would overflow the sheet's pixel arithmetic long before they fit memory
+            const bool isSize = target == &options.layout.cellPx || target == &options.layout.columns;
+            if (!value || *value < 1 || (isSize && *value > 1000))
                 return std::nullopt;
             *target = *value;
         } else if (arg.startsWith("--")) {
@@ -73,6 +75,9 @@ std::optional<Options> parseOptions(int argc, char **argv)
 
 // Enough fault lines to see what is wrong, few enough to read.
 constexpr int MaxReports = 20;
+
+// 50 megapixels (200 MB of image); the whole catalogue at the default cell size takes 3.3.
+constexpr qint64 MaxSheetPixels = 50'000'000;
 
 int refuse(const std::string &message)
 {
@@ -102,9 +107,12 @@ int run(const Options &options)
     const QList<SheetFigure> shown = all.mid(options.first - 1, options.count);
     SheetLayout layout = options.layout;
     layout.firstNumber = options.first;
+    if (contactSheetPixels(shown.size(), layout) > MaxSheetPixels)
+        return refuse("a sheet of " + std::to_string(shown.size()) + " figures at --cell "
+                      + std::to_string(layout.cellPx) + " would be far too large; show fewer or smaller");
     const QImage sheet = paintContactSheet(shown, layout);
     if (sheet.isNull())
-        return refuse("a sheet of " + std::to_string(shown.size()) + " figures at this cell size is too large to draw");
+        return refuse("out of memory for a sheet of " + std::to_string(shown.size()) + " figures");
     if (!sheet.save(options.output, "PNG"))
         return refuse("cannot write " + options.output.toStdString());
     return faults > 0 ? 2 : 0;

@@ -18,6 +18,9 @@ struct SheetLayout {
 // Needs a QGuiApplication for the captions' font.
 QImage paintContactSheet(const QList<SheetFigure> &figures, const SheetLayout &layout);
 
+// The pixels of the sheet that paintContactSheet would paint for this many figures.
+qint64 contactSheetPixels(qsizetype figures, const SheetLayout &layout);
+
 // The caption's second line, e.g. "9 x 11, 60" (rows x columns, cells), with
 // the fault appended when there is one.
 QString figureSummary(const SheetFigure &figure);
