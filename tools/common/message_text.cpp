@@ -58,10 +58,9 @@ std::string nameText(std::string_view cp1252)
             plain += static_cast<char>(byte);
         }
     }
-    std::string text = "\"" + utf8(plain) + "\"";
-    if (cp1252.size() > Limit)
-        text = "\"" + utf8(plain) + "...\" (" + std::to_string(cp1252.size()) + " characters)";
-    return text;
+    if (cp1252.size() <= Limit)
+        return "\"" + utf8(plain) + "\"";
+    return "\"" + utf8(plain) + "...\" (" + std::to_string(cp1252.size()) + " characters)";
 }
 
 std::string readerMessage(const Exception& error)
@@ -73,7 +72,7 @@ std::string readerMessage(const Exception& error)
         && message.compare(message.size() - tail.size(), tail.size(), tail) == 0) {
         const std::string_view value(message.data() + 1, message.size() - 1 - tail.size());
         std::string text = "'" + excerpt(value) + tail;
-        if (value.size() > 40)
+        if (value.size() > ExcerptLength)
             text += " (a line of " + std::to_string(value.size()) + " characters)";
         return text;
     }

@@ -11,12 +11,14 @@
 
 namespace tools {
 
+constexpr std::size_t ExcerptLength = 40;
+
 // At most `limit` characters of `bytes`: printable ASCII as it is, anything else as \xNN, and
 // "..." when the text is longer.
-std::string excerpt(std::string_view bytes, std::size_t limit = 40);
+std::string excerpt(std::string_view bytes, std::size_t limit = ExcerptLength);
 
 // The excerpt in double quotes, followed by the full length when it was cut.
-std::string quoted(std::string_view bytes, std::size_t limit = 40);
+std::string quoted(std::string_view bytes, std::size_t limit = ExcerptLength);
 
 // Windows-1252 text as UTF-8, for names and messages on the terminal.
 std::string utf8(std::string_view cp1252);

@@ -51,8 +51,8 @@ void prepareFolder(const fs::path& folder)
 
 // Writes the picture of one figure; the reason it has none otherwise.
 // throws tools::InputError when the file cannot be written
-std::optional<std::string> writePicture(const PictureSet& set, const tools::CatalogueText& catalogue, const IndexEntry& entry,
-                  const fs::path& folder)
+std::optional<std::string> writePicture(const PictureSet& set, const tools::CatalogueText& catalogue,
+                                        const IndexEntry& entry, const fs::path& folder)
 {
     const std::string label = "figure " + tools::nameText(entry.figure) + " in " + catalogue.path;
     std::vector<uint8_t> gif;
