@@ -36,9 +36,15 @@ int32_t ReadFigure(const Strings& FigureText, const Strings& list, int selected,
 {
     const std::string target = "[" + FigureName(list.get(std::max(selected, 0)));
     int line = 0;
-    while (FigureText.get(line++) != target) {
-    }
+    while (FigureText.get(line) != target)
+        ++line;
+    return ReadSection(FigureText, line, figure);
+}
 
+int32_t ReadSection(const Strings& FigureText, int header, FigureTable& figure)
+{
+    const std::string& target = FigureText.get(header);
+    int line = header + 1;
     figure.FigureRowCount = 0;
     figure.FigureWidth = 0;
     int32_t cells = 0;

@@ -33,3 +33,9 @@ std::string FigureName(const std::string& entry);
 // throws EStringListError for a missing entry, a missing section (index = line count of the
 // text) or a section that runs to the end of the text; EDataLimitError for more than 25 rows
 int32_t ReadFigure(const Strings& FigureText, const Strings& list, int selected, FigureTable& figure);
+
+// The part of ReadFigure after the search: reads the section whose header is line `header` of
+// the text, for the tools, which look every header up at once instead of searching per figure.
+// throws EStringListError for a section that runs to the end of the text, EDataLimitError for
+// more than 25 rows
+int32_t ReadSection(const Strings& FigureText, int header, FigureTable& figure);

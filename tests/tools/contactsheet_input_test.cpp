@@ -40,6 +40,8 @@ const BadInputCase SheetCases[] = {
      {"index entry 1", "cat.txt", "picture name of 10000 characters"}},
     {"empty figure name", catalogue({"\tq1"}, {}), Sheet, 1, {"index entry 1", "cat.txt", "empty figure name"}},
     {"figure of 26 rows", catalogue({"A\tq1"}, {{"A", cellRows(2, 26)}}), Sheet, 1, {"cat.txt", "more than 25 rows"}},
+    {"20000 entries of one figure", {{"cat.txt", "A\tq\r\n", 100000, "[A\r\n" + Rectangle + "[\r\n"}}, Sheet, 1,
+     {"a sheet of 20000 figures", "far too large"}},
     {"cell size too large for memory", catalogue({"A\tq1"}, {{"A", Rectangle}}),
      {"@cat.txt", "@sheet.png", "--cell", "1000"}, 1, {"far too large"}},
     {"first figure past the last", catalogue({"A\tq1"}, {{"A", Rectangle}}), {"@cat.txt", "@sheet.png", "--first", "1000"},

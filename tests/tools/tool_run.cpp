@@ -70,12 +70,11 @@ void ToolRun::make(const std::vector<InputFile>& files)
 {
     for (const InputFile& file : files) {
         std::ofstream out(m_dir / file.name, std::ios::binary);
-        if (file.size == 0) {
+        if (file.size == 0)
             out << file.bytes;
-            continue;
-        }
         for (std::size_t written = 0; written < file.size; written += file.bytes.size())
             out.write(file.bytes.data(), std::streamsize(std::min(file.bytes.size(), file.size - written)));
+        out << file.end;
     }
 }
 

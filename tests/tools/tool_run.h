@@ -16,12 +16,14 @@ struct ToolOutcome {
     std::string err;
 };
 
-// An input file of a case: `bytes` as they are, or repeated until the file holds `size` bytes
-// (written piece by piece, so large inputs need no large string and no committed file).
+// An input file of a case: `bytes` as they are, or repeated until they take `size` bytes
+// (written piece by piece, so large inputs need no large string and no committed file), then
+// `end`.
 struct InputFile {
     std::string name;
     std::string bytes;
     std::size_t size = 0;
+    std::string end;
 };
 
 struct BadInputCase {

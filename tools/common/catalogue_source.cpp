@@ -6,7 +6,6 @@
 #include "data/catalogue.h"
 #include "platform/core/exceptions.h"
 
-#include <algorithm>
 
 namespace tools {
 
@@ -24,6 +23,9 @@ CatalogueText readCatalogueLines(const std::string& path)
     catalogue.text.setText(readInputFile(path));
     if (catalogue.text.count() == 0)
         throw InputError(path + " is empty; a catalogue begins with its index of figures");
+    for (int line = 0; line < catalogue.text.count(); ++line)
+        if (StartsSection(catalogue.text[line]))
+            catalogue.headers.emplace(catalogue.text[line].substr(1), line);
     return catalogue;
 }
 
@@ -58,14 +60,14 @@ CatalogueFigure readSectionFigure(const CatalogueText& catalogue, const std::str
     const std::string& path = catalogue.path;
     if (name.empty())
         throw InputError("an empty figure name names no section of " + path);
-    const std::vector<std::string>& lines = catalogue.text.lines();
-    if (std::find(lines.begin(), lines.end(), "[" + name) == lines.end())
+    const auto header = catalogue.headers.find(name);
+    if (header == catalogue.headers.end())
         throw InputError("no figure " + nameText(name) + " in " + path + " (no section of that name)");
 
     FigureTable table;
     CatalogueFigure figure;
     try {
-        figure.cellCount = ReadFigure(catalogue.text, StringList{name}, 0, table);
+        figure.cellCount = ReadSection(catalogue.text, header->second, table);
     } catch (const EStringListError&) {
         throw InputError("the section of " + nameText(name) + " in " + path
                          + " runs to the end of the text without a closing \"[\" line");

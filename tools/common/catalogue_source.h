@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tools {
@@ -15,6 +16,8 @@ struct CatalogueText {
     std::string path;
     StringList text;  // the lines, as the game splits them
     StringList index; // the index entries, as FillFigureList gives them
+    // figure name -> the first line "[" + name, the one the game's search stops at
+    std::unordered_map<std::string, int> headers;
 };
 
 struct CatalogueFigure {
