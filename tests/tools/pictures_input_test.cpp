@@ -88,6 +88,11 @@ const PicturesCase PicturesCases[] = {
       {"cannot make the output folder", "cat.txt/out"}}, 0},
 };
 
+void PrintTo(const PicturesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PicturesInput : public ToolRun, public testing::WithParamInterface<PicturesCase> {};
 
 TEST_P(PicturesInput, IsRefusedNamingEntryAndFile)

@@ -80,8 +80,10 @@ void ToolRun::make(const std::vector<InputFile>& files)
 
 ToolOutcome ToolRun::run(const std::string& tool, const std::vector<std::string>& args)
 {
-    // No runtime folder warning of Qt in the messages, no display needed.
-    std::string command = "XDG_RUNTIME_DIR=" + quoted((m_dir / "runtime").string()) + " QT_QPA_PLATFORM=offscreen " + quoted(tool);
+    // No runtime folder warning of Qt in the messages, no display needed. The time limit is a
+    // guard only: a tool that reads an endless input again fails the case instead of hanging.
+    std::string command = "XDG_RUNTIME_DIR=" + quoted((m_dir / "runtime").string())
+                          + " QT_QPA_PLATFORM=offscreen timeout 60 " + quoted(tool);
     for (const std::string& a : args) {
         const std::string arg = a == "@" ? m_dir.string() : a.starts_with('@') ? path(a.substr(1)).string() : a;
         command.append(" ").append(quoted(arg));

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ struct BadInputCase {
     int status;
     std::vector<std::string> words; // each must be in the tool's message
 };
+
+// gtest shows a failing case by its name, not by its bytes.
+inline void PrintTo(const BadInputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // The rows of a rectangle of cells, each closed by CR LF.
 std::string cellRows(int width, int height);
