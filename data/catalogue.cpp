@@ -4,21 +4,17 @@
 
 #include <algorithm>
 
-namespace {
-
-bool startsSection(const std::string& line)
+bool StartsSection(const std::string& line)
 {
     return !line.empty() && line[0] == '[';
 }
-
-} // namespace
 
 void FillFigureList(const Strings& FigureText, Strings& list)
 {
     list.clear();
     for (int line = 0;; ++line) {
         const std::string& text = FigureText.get(line);
-        if (startsSection(text))
+        if (StartsSection(text))
             return;
         list.add(text);
     }
@@ -40,15 +36,21 @@ int32_t ReadFigure(const Strings& FigureText, const Strings& list, int selected,
 {
     const std::string target = "[" + FigureName(list.get(std::max(selected, 0)));
     int line = 0;
-    while (FigureText.get(line++) != target) {
-    }
+    while (FigureText.get(line) != target)
+        ++line;
+    return ReadSection(FigureText, line, figure);
+}
 
+int32_t ReadSection(const Strings& FigureText, int header, FigureTable& figure)
+{
+    const std::string& target = FigureText.get(header);
+    int line = header + 1;
     figure.FigureRowCount = 0;
     figure.FigureWidth = 0;
     int32_t cells = 0;
     for (int row = 1;; ++row) {
         const std::string& text = FigureText.get(line++);
-        if (startsSection(text))
+        if (StartsSection(text))
             break;
         if (row > MaxFigureRows)
             throw EDataLimitError("Figure \"" + target.substr(1) + "\" has more than "

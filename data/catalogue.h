@@ -17,6 +17,10 @@ struct FigureTable {
     int32_t FigureWidth = 0; // longest row, measured on the whole text line
 };
 
+// Whether a line of the text begins a section ("[" and a figure name) or, as "[" alone, ends
+// the last one.
+bool StartsSection(const std::string& line);
+
 // Empties `list` and adds every line of the index, up to the first line beginning with "[".
 // throws EStringListError when the text has no such line (the entries added so far stay)
 void FillFigureList(const Strings& FigureText, Strings& list);
@@ -29,3 +33,9 @@ std::string FigureName(const std::string& entry);
 // throws EStringListError for a missing entry, a missing section (index = line count of the
 // text) or a section that runs to the end of the text; EDataLimitError for more than 25 rows
 int32_t ReadFigure(const Strings& FigureText, const Strings& list, int selected, FigureTable& figure);
+
+// The part of ReadFigure after the search: reads the section whose header is line `header` of
+// the text, for the tools, which look every header up at once instead of searching per figure.
+// throws EStringListError for a section that runs to the end of the text, EDataLimitError for
+// more than 25 rows
+int32_t ReadSection(const Strings& FigureText, int header, FigureTable& figure);

@@ -133,7 +133,7 @@ int main(int argc, char** argv)
     }
     const fs::path data = argv[1];
     const fs::path out = argv[2];
-    for (const char* target : {"strtoint", "stringlist", "decompress", "pieceset", "catalogue", "gif"})
+    for (const char* target : {"strtoint", "stringlist", "decompress", "pieceset", "catalogue", "gif", "gridfile"})
         fs::create_directories(out / target);
 
     const std::string pieces = readFile(data / "pento.txt");

@@ -1,9 +1,32 @@
 #include "catalogue_file.h"
 
+#include "data/catalogue.h"
+#include "data/catalogue_sections.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/stringlist.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+
+namespace {
+
+// True when the text is lines each closed by CR LF: no bare CR or LF, and a break at the end.
+bool linesEndWithCrLf(const std::string &text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool cr = text[i] == '\r';
+        const bool lf = text[i] == '\n';
+        if (cr && (i + 1 == text.size() || text[i + 1] != '\n'))
+            return false;
+        if (lf && (i == 0 || text[i - 1] != '\r'))
+            return false;
+    }
+    return text.empty() || text.back() == '\n';
+}
+
+} // namespace
 
 CatalogueFile readCatalogueFile(const std::string &path)
 {
@@ -12,38 +35,26 @@ CatalogueFile readCatalogueFile(const std::string &path)
         throw std::runtime_error("cannot read " + path);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
+    StringList lines;
+    lines.setText(text);
     CatalogueFile file;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t lf = text.find('\n', start);
-        const std::size_t end = lf == std::string::npos ? text.size() : lf;
-        const bool crlf = lf != std::string::npos && end > start && text[end - 1] == '\r';
-        if (!crlf)
-            file.everyLineEndsWithCrLf = false;
-        file.lines.push_back(text.substr(start, end - start - (crlf ? 1 : 0)));
-        start = end + 1;
+    file.lines = lines.lines();
+    file.everyLineEndsWithCrLf = linesEndWithCrLf(text);
+    StringList index;
+    try {
+        FillFigureList(lines, index);
+    } catch (const EStringListError &) {
+        // no section at all: the whole text is index
     }
-
-    std::size_t i = 0;
-    for (; i < file.lines.size() && !file.lines[i].starts_with('['); ++i)
-        file.indexLines.push_back(file.lines[i]);
-    bool inSection = false; // lines after the closing "[" belong to no section
-    for (; i < file.lines.size(); ++i) {
-        const std::string &line = file.lines[i];
-        if (line.starts_with('[')) {
-            inSection = line.size() > 1;
-            if (inSection)
-                file.sections.push_back({line.substr(1), {}});
-        } else if (inSection) {
-            file.sections.back().rows.push_back(line);
-        }
-    }
+    file.indexLines = index.lines();
+    for (const ListedSection &section : ListSections(lines))
+        file.sections.push_back({section.Name, section.Rows});
     return file;
 }
 
 std::string figureName(const std::string &indexLine)
 {
-    return indexLine.substr(0, indexLine.find('\t'));
+    return FigureName(indexLine);
 }
 
 int cellCount(const CatalogueSection &section)

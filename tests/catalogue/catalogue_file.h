@@ -1,4 +1,4 @@
-// The catalogue text split the way the game reads it: index lines up to the
+// The catalogue text split by the game's own reader: index lines up to the
 // first line that begins with '[', then one section per header line. Kept as
 // raw Windows-1252 bytes so that comparisons are byte-exact.
 #pragma once

@@ -1,6 +1,10 @@
 #include "catalogue_sheet.h"
 
-#include "cp1252.h"
+#include "tools/common/input_file.h"
+
+#include "data/catalogue.h"
+#include "data/catalogue_sections.h"
+#include "platform/core/cp1252.h"
 
 #include <QHash>
 
@@ -22,62 +26,54 @@ int SheetFigure::width() const
 
 namespace {
 
-QList<QByteArray> splitLines(const QByteArray &text)
+QList<QByteArray> rowsOf(const ListedSection &section)
 {
-    QList<QByteArray> lines = text.split('\n');
-    // A final line break leaves one empty piece behind; it is not a line.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray &line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    return lines;
+    QList<QByteArray> rows;
+    for (const std::string &row : section.Rows)
+        rows.append(QByteArray::fromStdString(row));
+    return rows;
 }
 
 } // namespace
 
-QList<SheetFigure> readCatalogueSheet(const QByteArray &text)
+QList<SheetFigure> readCatalogueSheet(const tools::CatalogueText &catalogue)
 {
-    const QList<QByteArray> lines = splitLines(text);
-
     QList<SheetFigure> figures;
-    QHash<QByteArray, qsizetype> byName; // raw name -> position in figures
-    qsizetype i = 0;
-    for (; i < lines.size() && !lines[i].startsWith('['); ++i) {
-        const QByteArray name = lines[i].left(lines[i].indexOf('\t') < 0 ? lines[i].size()
-                                                                         : lines[i].indexOf('\t'));
+    QHash<QByteArray, qsizetype> byName; // raw name -> first entry of that name
+    QList<qsizetype> firstOfName;         // per entry: the entry whose section it shows
+    for (int i = 0; i < catalogue.index.count(); ++i) {
+        const std::string &entry = catalogue.index[i];
+        if (const std::optional<std::string> fault = tools::entryFault(entry, i + 1, catalogue.path))
+            throw tools::InputError(*fault);
+        const std::string name = FigureName(entry);
+        tools::readSectionFigure(catalogue, name); // only for what it refuses
         SheetFigure figure;
-        figure.name = fromWindows1252(name);
-        byName.insert(name, figures.size());
+        figure.name = fromCp1252(name);
+        const QByteArray key = QByteArray::fromStdString(name);
+        if (!byName.contains(key))
+            byName.insert(key, figures.size());
+        firstOfName.append(byName.value(key));
         figures.append(figure);
     }
 
-    qsizetype current = -1; // figure whose section is being read
-    for (; i < lines.size(); ++i) {
-        const QByteArray &line = lines[i];
-        if (!line.startsWith('[')) {
-            if (current >= 0)
-                figures[current].rows.append(line);
-            continue;
-        }
-        const QByteArray name = line.mid(1);
-        current = -1;
-        if (name.isEmpty())
-            continue; // the closing "[" line
-        const auto found = byName.constFind(name);
-        if (found != byName.constEnd() && !figures[*found].hasSection) {
-            current = *found;
+    QList<bool> placed(figures.size(), false);
+    for (const ListedSection &section : ListSections(catalogue.text)) {
+        const auto found = byName.constFind(QByteArray::fromStdString(section.Name));
+        if (found != byName.constEnd() && !placed[*found]) {
+            placed[*found] = true;
+            figures[*found].rows = rowsOf(section);
         } else {
             // A second section of the same name is shown as well: the game
             // would never reach it, and the sheet should make that visible.
             SheetFigure stray;
-            stray.name = fromWindows1252(name);
+            stray.name = fromCp1252(section.Name);
             stray.inIndex = false;
-            current = figures.size();
+            stray.rows = rowsOf(section);
             figures.append(stray);
         }
-        figures[current].hasSection = true;
     }
+    // An index name given twice shows the one section the game reads for both.
+    for (qsizetype i = 0; i < firstOfName.size(); ++i)
+        figures[i].rows = figures[firstOfName[i]].rows;
     return figures;
 }

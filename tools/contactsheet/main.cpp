@@ -5,16 +5,20 @@
 //                          [--first N] [--count N]
 //
 // --first/--count pick a run of figures (numbered from 1 as on the sheet), for
-// a closer look at a few. Exit code 1 on bad arguments or unreadable files,
-// 2 when a figure has a fault (the sheet is still written).
+// a closer look at a few. Exit code 1 when no sheet is written: bad arguments,
+// an unreadable file, or a catalogue the game could not load (one message
+// naming the file and the figure); 2 when a figure has a fault the game would
+// show anyway (the sheet is still written, the fault in red).
 #include "catalogue_sheet.h"
 #include "sheet_painter.h"
 
-#include <QFile>
+#include "tools/common/input_file.h"
+
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 
 namespace {
@@ -51,7 +55,9 @@ std::optional<Options> parseOptions(int argc, char **argv)
             target = &options.count;
         if (target) {
             const std::optional<int> value = i + 1 < argc ? toInt(argv[++i]) : std::nullopt;
-            if (!value || *value < 1)
+            // sizes past 1000 would overflow the sheet's pixel arithmetic long before they fit memory
+            const bool isSize = target == &options.layout.cellPx || target == &options.layout.columns;
+            if (!value || *value < 1 || (isSize && *value > 1000))
                 return std::nullopt;
             *target = *value;
         } else if (arg.startsWith("--")) {
@@ -65,6 +71,51 @@ std::optional<Options> parseOptions(int argc, char **argv)
     options.catalogue = positional[0];
     options.output = positional[1];
     return options;
+}
+
+// Enough fault lines to see what is wrong, few enough to read.
+constexpr int MaxReports = 20;
+
+// 50 megapixels (200 MB of image); the whole catalogue at the default cell size takes 3.3.
+constexpr qint64 MaxSheetPixels = 50'000'000;
+
+int refuse(const std::string &message)
+{
+    std::fprintf(stderr, "pentomino-contactsheet: %s\n", message.c_str());
+    return 1;
+}
+
+int run(const Options &options)
+{
+    const std::string path = options.catalogue.toStdString();
+    const QList<SheetFigure> all = readCatalogueSheet(tools::readCatalogueFile(path));
+    if (options.first > all.size())
+        return refuse("--first " + std::to_string(options.first) + " is past the last figure (" + path
+                      + " holds " + std::to_string(all.size()) + ")");
+
+    int faults = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        const QString summary = figureSummary(all[i]);
+        if (summary.contains(QLatin1String(" - "))) {
+            if (++faults <= MaxReports)
+                std::fprintf(stderr, "%d %s: %s\n", i + 1, qPrintable(all[i].name.left(60)), qPrintable(summary));
+        }
+    }
+    if (faults > MaxReports)
+        std::fprintf(stderr, "... and %d more figures with a fault\n", faults - MaxReports);
+
+    const QList<SheetFigure> shown = all.mid(options.first - 1, options.count);
+    SheetLayout layout = options.layout;
+    layout.firstNumber = options.first;
+    if (contactSheetPixels(shown.size(), layout) > MaxSheetPixels)
+        return refuse("a sheet of " + std::to_string(shown.size()) + " figures at --cell "
+                      + std::to_string(layout.cellPx) + " would be far too large; show fewer or smaller");
+    const QImage sheet = paintContactSheet(shown, layout);
+    if (sheet.isNull())
+        return refuse("out of memory for a sheet of " + std::to_string(shown.size()) + " figures");
+    if (!sheet.save(options.output, "PNG"))
+        return refuse("cannot write " + options.output.toStdString());
+    return faults > 0 ? 2 : 0;
 }
 
 } // namespace
@@ -83,29 +134,16 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QFile file(options->catalogue);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(options->catalogue));
-        return 1;
+    // Exit 1 for every failure: 2 means a sheet was written.
+    try {
+        return run(*options);
+    } catch (const tools::InputError &e) {
+        return refuse(e.what());
+    } catch (const std::bad_alloc &) {
+        return refuse("out of memory");
+    } catch (const std::exception &e) {
+        return refuse(std::string("unexpected failure: ") + e.what());
+    } catch (...) {
+        return refuse("unexpected failure");
     }
-    const QList<SheetFigure> all = readCatalogueSheet(file.readAll());
-
-    bool faulty = false;
-    for (int i = 0; i < all.size(); ++i) {
-        const QString summary = figureSummary(all[i]);
-        if (summary.contains(QLatin1String(" - "))) {
-            faulty = true;
-            std::fprintf(stderr, "%d %s: %s\n", i + 1, qPrintable(all[i].name), qPrintable(summary));
-        }
-    }
-
-    const QList<SheetFigure> shown = all.mid(options->first - 1, options->count);
-    SheetLayout layout = options->layout;
-    layout.firstNumber = options->first;
-    const QImage sheet = paintContactSheet(shown, layout);
-    if (!sheet.save(options->output, "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(options->output));
-        return 1;
-    }
-    return faulty ? 2 : 0;
 }

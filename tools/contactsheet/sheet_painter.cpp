@@ -21,8 +21,6 @@ QString faultOf(const SheetFigure &figure)
 {
     if (!figure.inIndex)
         return QStringLiteral("not in the index");
-    if (!figure.hasSection)
-        return QStringLiteral("no section");
     if (figure.cellCount() != kCells)
         return QStringLiteral("not %1 cells").arg(kCells);
     if (figure.rows.size() > kMaxRows || figure.width() > kMaxColumns)
@@ -60,21 +58,58 @@ QString figureSummary(const SheetFigure &figure)
     return text;
 }
 
+namespace {
+
+struct SheetGeometry {
+    int cell = 0;
+    int columns = 0;
+    int pad = 0;
+    QFont nameFont;
+    QFont noteFont;
+    int nameHeight = 0;
+    int noteHeight = 0;
+    QSize roomSize;
+    QSize tile;
+};
+
+SheetGeometry geometryOf(const SheetLayout &layout)
+{
+    SheetGeometry g;
+    g.cell = std::max(2, layout.cellPx);
+    g.columns = std::max(1, layout.columns);
+    g.pad = std::max(4, g.cell / 2);
+    g.nameFont = QFont(QStringLiteral("DejaVu Sans"));
+    g.nameFont.setPixelSize(std::max(9, g.cell + 4));
+    g.noteFont = g.nameFont;
+    g.noteFont.setPixelSize(std::max(8, g.cell + 1));
+    g.nameHeight = QFontMetrics(g.nameFont).height();
+    g.noteHeight = QFontMetrics(g.noteFont).height();
+    g.roomSize = QSize(kMaxColumns * g.cell, kMaxRows * g.cell);
+    g.tile = QSize(g.roomSize.width() + 2 * g.pad, g.roomSize.height() + g.nameHeight + g.noteHeight + 3 * g.pad);
+    return g;
+}
+
+} // namespace
+
+qint64 contactSheetPixels(qsizetype figures, const SheetLayout &layout)
+{
+    const SheetGeometry g = geometryOf(layout);
+    const qint64 sheetRows = std::max<qint64>(1, (figures + g.columns - 1) / g.columns);
+    return qint64(g.tile.width()) * g.columns * qint64(g.tile.height()) * sheetRows;
+}
+
 QImage paintContactSheet(const QList<SheetFigure> &figures, const SheetLayout &layout)
 {
-    const int cell = std::max(2, layout.cellPx);
-    const int columns = std::max(1, layout.columns);
-    const int pad = std::max(4, cell / 2);
-
-    QFont nameFont(QStringLiteral("DejaVu Sans"));
-    nameFont.setPixelSize(std::max(9, cell + 4));
-    QFont noteFont = nameFont;
-    noteFont.setPixelSize(std::max(8, cell + 1));
-    const int nameHeight = QFontMetrics(nameFont).height();
-    const int noteHeight = QFontMetrics(noteFont).height();
-
-    const QSize roomSize(kMaxColumns * cell, kMaxRows * cell);
-    const QSize tile(roomSize.width() + 2 * pad, roomSize.height() + nameHeight + noteHeight + 3 * pad);
+    const SheetGeometry g = geometryOf(layout);
+    const int cell = g.cell;
+    const int columns = g.columns;
+    const int pad = g.pad;
+    const QFont &nameFont = g.nameFont;
+    const QFont &noteFont = g.noteFont;
+    const int nameHeight = g.nameHeight;
+    const int noteHeight = g.noteHeight;
+    const QSize roomSize = g.roomSize;
+    const QSize tile = g.tile;
     const int sheetRows = (static_cast<int>(figures.size()) + columns - 1) / columns;
 
     QImage sheet(tile.width() * columns, tile.height() * std::max(1, sheetRows), QImage::Format_RGB32);
@@ -85,8 +120,7 @@ QImage paintContactSheet(const QList<SheetFigure> &figures, const SheetLayout &l
         const QPoint origin((i % columns) * tile.width(), (i / columns) * tile.height());
         const QRect room(origin + QPoint(pad, pad), roomSize);
         p.fillRect(room, QColor(kRoomFill));
-        if (figure.hasSection)
-            paintCells(p, figure, room, cell);
+        paintCells(p, figure, room, cell);
 
         const bool faulty = !faultOf(figure).isEmpty();
         p.setPen(faulty ? QColor(kFaultText) : QColor(Qt::black));

@@ -7,6 +7,7 @@
 #include "data/pieceset.h"
 #include "solver/geometry.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,20 @@ struct PictureSet {
     std::array<Rgb, 13> colours{};     // colours[k] for piece k
 };
 
-PictureSet PictureSetFrom(const PieceTable& table);
+// The shapes and colours of the table's pieces; `path` names the piece set in messages.
+// throws tools::InputError when an outline is not rectilinear
+PictureSet PictureSetFrom(const PieceTable& table, const std::string& path = "the piece set");
+
+// A figure without a tiling.
+class NoSolution : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Pictures whose grid stays invisible (drawn white); the name in upper case.
 bool HidesGrid(const std::string& picture);
 
 // The GIF87a file of one solution of the figure `rows`, for the picture named `picture`.
-// throws std::runtime_error when the figure has no solution
+// throws NoSolution when the figure has no solution
 std::vector<uint8_t> MakePicture(const PictureSet& set, const std::vector<std::string>& rows,
                                  const std::string& picture);

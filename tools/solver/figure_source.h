@@ -4,34 +4,29 @@
 #pragma once
 
 #include "solver/geometry.h"
+#include "tools/common/catalogue_source.h"
+#include "tools/common/input_file.h"
 
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace solver {
 
 // A failure the command line reports as it is: a missing file, a missing section, a bad text.
-class SourceError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using SourceError = tools::InputError;
 
-struct CatalogueFigure {
-    std::vector<std::string> rows; // as the game stores them
-    int cellCount = 0;             // '#' in the section's whole lines, as the game counts them
-};
-
-// The whole file as bytes.
-// throws SourceError when it cannot be read
-std::string readFileBytes(const std::string& path);
+using tools::CatalogueFigure;
 
 // The figure whose section header is "[" + name, `nameUtf8` converted to Windows-1252 first.
 // throws SourceError for an unreadable file, no such section or a section the game cannot read
 CatalogueFigure readCatalogueFigure(const std::string& cataloguePath, const std::string& nameUtf8);
 
-// The lines of a grid file, each without its line break; trailing empty lines are dropped.
-// throws SourceError when the file cannot be read
+// The rows of a grid text, each without its line break; trailing empty lines are dropped.
+std::vector<std::string> gridRows(std::string_view bytes);
+
+// The rows of a grid file, as gridRows gives them.
+// throws SourceError when the file cannot be read or is too large
 std::vector<std::string> readGridFile(const std::string& path);
 
 // The pieces of a piece-set text in its order, each as its cells.

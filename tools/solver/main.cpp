@@ -4,33 +4,27 @@
 // command line or input that cannot be read.
 #include "tools/solver/cli_options.h"
 #include "solver/figure.h"
+#include "tools/common/figure_checks.h"
 #include "tools/solver/figure_source.h"
 #include "solver/piece_letters.h"
 #include "solver/solver.h"
 
+#include "data/catalogue.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <new>
 #include <sstream>
 
 namespace {
 
-constexpr int FigureCells = 60;
+using tools::FigureCells;
 
 int fail(int status, const std::string& message)
 {
     std::cerr << "pentomino-solve: " << message << '\n';
     return status;
-}
-
-std::string characterText(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F)
-        return std::string("'") + c + "'";
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", byte);
-    return hex;
 }
 
 std::string gridText(const solver::Figure& figure, const solver::Tiling& tiling, const std::vector<char>& letters)
@@ -74,26 +68,27 @@ int run(const solver::CliOptions& options)
 
     std::vector<std::string> rows;
     int cellCount = 0;
+    int width = 0;
+    int keptWidth = 0; // a grid file is not the game's, so its rows are kept whole
     std::string label;
     if (!options.gridFile.empty()) {
         rows = solver::readGridFile(options.gridFile);
-        for (const std::string& row : rows)
+        for (const std::string& row : rows) {
             cellCount += static_cast<int>(std::count(row.begin(), row.end(), '#'));
+            width = std::max(width, static_cast<int>(row.size()));
+        }
         label = "the figure in " + options.gridFile;
     } else {
         solver::CatalogueFigure found = solver::readCatalogueFigure(options.cataloguePath, options.figureName);
         rows = std::move(found.rows);
         cellCount = found.cellCount;
+        width = found.width;
+        keptWidth = MaxRowLength;
         label = "figure \"" + options.figureName + "\"";
     }
 
-    if (const auto foreign = solver::findForeignCharacter(rows))
-        return fail(1, label + " holds " + characterText(foreign->character) + " in row "
-                           + std::to_string(foreign->row) + ", column " + std::to_string(foreign->column)
-                           + "; only '#' (cell) and '.' (no cell) are allowed");
-    if (cellCount != FigureCells)
-        return fail(1, label + " has " + std::to_string(cellCount) + " cells, not "
-                           + std::to_string(FigureCells));
+    if (const std::optional<tools::FigureFault> fault = tools::figureFault(rows, cellCount, width, keptWidth))
+        return fail(fault->unreadable ? 2 : 1, label + " " + fault->text);
 
     const solver::Figure figure = solver::parseFigure(rows);
     if (options.count) {
@@ -116,22 +111,27 @@ int run(const solver::CliOptions& options)
 
 int main(int argc, char** argv)
 {
-    std::string error;
-    const std::optional<solver::CliOptions> options = solver::parseCliOptions(
-        std::vector<std::string>(argv + 1, argv + argc), PENTOMINO_DEFAULT_CATALOGUE, PENTOMINO_DEFAULT_PIECES, error);
-    if (!options) {
-        std::cerr << "pentomino-solve: " << error << "\n\n" << solver::kCliUsage;
-        return 2;
-    }
-    if (options->help) {
-        std::cout << solver::kCliUsage;
-        return 0;
-    }
     try {
+        std::string error;
+        const std::optional<solver::CliOptions> options = solver::parseCliOptions(
+            std::vector<std::string>(argv + 1, argv + argc), PENTOMINO_DEFAULT_CATALOGUE, PENTOMINO_DEFAULT_PIECES,
+            error);
+        if (!options) {
+            std::cerr << "pentomino-solve: " << error << "\n\n" << solver::kCliUsage;
+            return 2;
+        }
+        if (options->help) {
+            std::cout << solver::kCliUsage;
+            return 0;
+        }
         return run(*options);
     } catch (const solver::SourceError& e) {
         return fail(2, e.what());
+    } catch (const std::bad_alloc&) {
+        return fail(2, "out of memory");
     } catch (const std::exception& e) {
-        return fail(2, e.what());
+        return fail(2, std::string("unexpected failure: ") + e.what());
+    } catch (...) {
+        return fail(2, "unexpected failure");
     }
 }
