@@ -1,5 +1,5 @@
-// The board paint: composed off screen, copied to the paint box in one step, then tested for
-// coverage on the very image that was shown.
+// The board paint: composed off screen, tested for coverage and handed to the paint box in one
+// step: the very image that is shown.
 #include "app/pentomino.h"
 
 #include "platform/paintbox.h"
@@ -7,8 +7,10 @@
 
 void Tpentoform::PB1Paint()
 {
-    const Bitmap bitmap = PaintBoard(m_state, PB1->width(), PB1->height());
-    PB1->Show(bitmap.image());
+    // Drawn into the image shown the paint before last, which the box hands back.
+    PaintBoard(m_state, m_board, PB1->width(), PB1->height());
+    const bool solved = CoverageTest(m_state, m_board);
+    PB1->Exchange(m_board.image());
     // Last, so a paint that fails leaves the previous answer.
-    m_state.Solved = CoverageTest(m_state, bitmap);
+    m_state.Solved = solved;
 }

@@ -66,6 +66,22 @@ void PaintBox::Show(const QImage& image)
 {
     m_displayed = image.format() == QImage::Format_RGB32 ? image
                                                          : image.convertToFormat(QImage::Format_RGB32);
+    copyToScreen();
+}
+
+void PaintBox::Exchange(QImage& image)
+{
+    if (image.format() != QImage::Format_RGB32) {
+        Show(image);
+        image = QImage();
+        return;
+    }
+    std::swap(m_displayed, image);
+    copyToScreen();
+}
+
+void PaintBox::copyToScreen()
+{
     // Inside a paint event the image is drawn right after the handler returns.
     if (m_inPaintEvent)
         return;

@@ -22,6 +22,9 @@ public:
     // The copy of an off-screen image onto the box, top-left at (0, 0); it is what Pixel() reads
     // from then on, also when called outside a paint event.
     void Show(const QImage& image);
+    // Show() that takes the image over and hands back in `image` the one shown until now (null
+    // before the first), so that two images serve one paint after another without new memory.
+    void Exchange(QImage& image);
     // Colour of the displayed pixel; ClrInvalid outside the box or before anything was shown.
     TColor Pixel(int x, int y) const;
     const QImage& displayed() const { return m_displayed; }
@@ -35,6 +38,7 @@ protected:
 
 private:
     void reportPress(QMouseEvent& event, ShiftState extra);
+    void copyToScreen();
 
     QImage m_displayed;
     bool m_copyPending = false;

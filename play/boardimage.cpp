@@ -113,6 +113,29 @@ bool WideBoardStoresAvailable()
 #endif
 }
 
+namespace {
+
+void composeInto(QImage& image, int period, std::span<const QRgb> lineRow, std::span<const QRgb> otherRow,
+                 std::span<const PixelRect> rects, BoardStores stores)
+{
+    if (image.isNull() || period <= 0)
+        return;
+    // A fresh image is memory no cache holds, and larger than the cache. Written in whole rows it
+    // costs about what clearing it does; drawn over layer by layer, every layer would fetch it
+    // again. So each band gets its rows and then every rectangle's share of it, in drawing order.
+#ifdef PENTOMINO_WIDE_STORES
+    if (stores == BoardStores::Wide && WideBoardStoresAvailable()) {
+        composeWide(image, period, lineRow.data(), otherRow.data(), rects);
+        return;
+    }
+#else
+    (void)stores;
+#endif
+    composeNarrow(image, period, lineRow.data(), otherRow.data(), rects);
+}
+
+} // namespace
+
 Bitmap ComposeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
                          std::span<const QRgb> otherRow, std::span<const PixelRect> rects)
 {
@@ -120,25 +143,23 @@ Bitmap ComposeBoardImage(int width, int height, int period, std::span<const QRgb
                              WideBoardStoresAvailable() ? BoardStores::Wide : BoardStores::Portable);
 }
 
+void ComposeBoardImage(Bitmap& bitmap, int width, int height, int period, std::span<const QRgb> lineRow,
+                       std::span<const QRgb> otherRow, std::span<const PixelRect> rects)
+{
+    const QImage& current = bitmap.image();
+    // isDetached: an image shared with another would be copied whole at the first write.
+    if (current.width() != width || current.height() != height || current.format() != QImage::Format_RGB32
+        || !bitmap.image().isDetached())
+        bitmap = Bitmap(width, height, Bitmap::Uncleared{});
+    composeInto(bitmap.image(), period, lineRow, otherRow, rects,
+                WideBoardStoresAvailable() ? BoardStores::Wide : BoardStores::Portable);
+}
+
 Bitmap ComposeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
                          std::span<const QRgb> otherRow, std::span<const PixelRect> rects,
                          BoardStores stores)
 {
     Bitmap bitmap(width, height, Bitmap::Uncleared{});
-    QImage& image = bitmap.image();
-    if (image.isNull() || period <= 0)
-        return bitmap;
-    // A fresh image is memory no cache holds, and larger than the cache. Written in whole rows it
-    // costs about what clearing it does; drawn over layer by layer, every layer would fetch it
-    // again. So each band gets its rows and then every rectangle's share of it, in drawing order.
-#ifdef PENTOMINO_WIDE_STORES
-    if (stores == BoardStores::Wide && WideBoardStoresAvailable()) {
-        composeWide(image, period, lineRow.data(), otherRow.data(), rects);
-        return bitmap;
-    }
-#else
-    (void)stores;
-#endif
-    composeNarrow(image, period, lineRow.data(), otherRow.data(), rects);
+    composeInto(bitmap.image(), period, lineRow, otherRow, rects, stores);
     return bitmap;
 }

@@ -4,7 +4,7 @@
 
 #include "data/catalogue.h"
 #include "data/pieceset.h"
-#include "platform/core/cp1252.h"
+#include "platform/core/cp1252_text.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/stringlist.h"
 
@@ -19,7 +19,7 @@ namespace {
 // Messages of the program's readers are Windows-1252; the terminal wants UTF-8.
 std::string utf8(const std::string& cp1252)
 {
-    return fromCp1252(cp1252).toStdString();
+    return Cp1252ToUtf8(cp1252);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ CatalogueFigure readCatalogueFigure(const std::string& cataloguePath, const std:
 {
     StringList text;
     text.setText(readFileBytes(cataloguePath));
-    const std::string name = toCp1252(QString::fromUtf8(nameUtf8.data(), static_cast<qsizetype>(nameUtf8.size())));
+    const std::string name = Utf8ToCp1252(nameUtf8);
     const std::vector<std::string>& lines = text.lines();
     if (std::find(lines.begin(), lines.end(), "[" + name) == lines.end())
         throw SourceError("no figure \"" + nameUtf8 + "\" in " + cataloguePath);
