@@ -3,7 +3,6 @@
 // binds every event of its controls to the handlers below.
 #pragma once
 
-#include "platform/core/bitmap.h"
 #include "platform/core/input.h"
 #include "platform/core/stringlist.h"
 #include "play/playstate.h"
@@ -82,7 +81,6 @@ private:
     std::unique_ptr<StringList> PieceText;
     std::unique_ptr<StringList> FigureText;
     PlayState m_state;
-    Bitmap m_board; // the next board is drawn into it; see PB1Paint
     bool m_activated = false;
     TextLoader m_loadText;
 };

@@ -7,10 +7,17 @@
 
 void Tpentoform::PB1Paint()
 {
-    // Drawn into the image shown the paint before last, which the box hands back.
-    PaintBoard(m_state, m_board, PB1->width(), PB1->height());
-    const bool solved = CoverageTest(m_state, m_board);
-    PB1->Exchange(m_board.image());
+    // The shown board is drawn over in its own memory, which the caches still hold: no copy and
+    // no second image. A paint that fails shows it again as it was.
+    Bitmap board;
+    board.image() = PB1->TakeShown();
+    try {
+        PaintBoard(m_state, board, PB1->width(), PB1->height());
+    } catch (...) {
+        PB1->Show(board.image());
+        throw;
+    }
+    PB1->Show(board.image());
     // Last, so a paint that fails leaves the previous answer.
-    m_state.Solved = solved;
+    m_state.Solved = CoverageTest(m_state, board);
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -69,15 +70,9 @@ void PaintBox::Show(const QImage& image)
     copyToScreen();
 }
 
-void PaintBox::Exchange(QImage& image)
+QImage PaintBox::TakeShown()
 {
-    if (image.format() != QImage::Format_RGB32) {
-        Show(image);
-        image = QImage();
-        return;
-    }
-    std::swap(m_displayed, image);
-    copyToScreen();
+    return std::exchange(m_displayed, QImage());
 }
 
 void PaintBox::copyToScreen()

@@ -22,9 +22,9 @@ public:
     // The copy of an off-screen image onto the box, top-left at (0, 0); it is what Pixel() reads
     // from then on, also when called outside a paint event.
     void Show(const QImage& image);
-    // Show() that takes the image over and hands back in `image` the one shown until now (null
-    // before the first), so that two images serve one paint after another without new memory.
-    void Exchange(QImage& image);
+    // The shown image, which the box gives up (it shows nothing new until the next Show): for
+    // the next picture to be drawn over in the same memory, neither copied nor made anew.
+    QImage TakeShown();
     // Colour of the displayed pixel; ClrInvalid outside the box or before anything was shown.
     TColor Pixel(int x, int y) const;
     const QImage& displayed() const { return m_displayed; }

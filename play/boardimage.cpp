@@ -1,6 +1,7 @@
 #include "boardimage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
@@ -43,15 +44,19 @@ struct WideStores {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(last), block);
     }
 
+    // The board's rows start anywhere, and on some processors a store across two cache lines
+    // costs two: the middle of a row is stored in aligned blocks, the ends overlapping them.
     __attribute__((target("avx2"))) static void copy(QRgb* to, const QRgb* from, int n)
     {
         if (n < 8) {
             std::copy(from, from + n, to);
             return;
         }
-        for (int i = 0; i + 8 < n; i += 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
-                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
+        const int first = int(((reinterpret_cast<uintptr_t>(to) + 32) & ~uintptr_t(31)) - reinterpret_cast<uintptr_t>(to)) / 4;
+        for (int i = first; i + 8 < n; i += 8)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(to + i),
+                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 8),
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + n - 8)));
     }
