@@ -7,7 +7,7 @@
 namespace solver {
 
 PlacementTable::PlacementTable(const SearchBoard& board, const std::vector<Shape>& pieces)
-    : m_pieceCount(static_cast<int>(pieces.size())), m_fullMask(board.fullMask()), m_boundsPerSlot(pieces.size() + 1)
+    : m_pieceCount(static_cast<int>(pieces.size())), m_boundsPerSlot(pieces.size() + 1)
 {
     if (m_pieceCount > MaxPieceCount)
         throw SolverLimitError(std::to_string(m_pieceCount) + " pieces are above the limit of "

@@ -22,7 +22,6 @@ public:
     PlacementTable(const SearchBoard& board, const std::vector<Shape>& pieces);
 
     int pieceCount() const { return m_pieceCount; }
-    uint64_t fullMask() const { return m_fullMask; }
 
     // The placements offered when `cell` is the lowest empty bit of `occupied`: those whose lowest
     // bit is `cell` and that miss the covered cells among the next WindowBits ones.
@@ -51,7 +50,6 @@ public:
 
 private:
     int m_pieceCount = 0;
-    uint64_t m_fullMask = 0;
     size_t m_boundsPerSlot = 1;
     // Per slot, pieceCount + 1 offsets into m_masks: piece p's placements run from bound p to p + 1.
     std::vector<uint32_t> m_bounds;
