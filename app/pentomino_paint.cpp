@@ -1,5 +1,5 @@
-// The board paint: composed off screen, copied to the paint box in one step, then tested for
-// coverage on the very image that was shown.
+// The board paint: composed off screen, tested for coverage and handed to the paint box in one
+// step: the very image that is shown.
 #include "app/pentomino.h"
 
 #include "app/completion_view.h"
@@ -8,9 +8,18 @@
 
 void Tpentoform::PB1Paint()
 {
-    const Bitmap bitmap = PaintBoard(m_state, PB1->width(), PB1->height());
-    PB1->Show(bitmap.image());
+    // The shown board is drawn over in its own memory, which the caches still hold: no copy and
+    // no second image. A paint that fails shows it again as it was.
+    Bitmap board;
+    board.image() = PB1->TakeShown();
+    try {
+        PaintBoard(m_state, board, PB1->width(), PB1->height());
+    } catch (...) {
+        PB1->Show(board.image());
+        throw;
+    }
+    PB1->Show(board.image());
     // Last, so a paint that fails leaves the previous answer.
-    m_state.Solved = CoverageTest(m_state, bitmap);
+    m_state.Solved = CoverageTest(m_state, board);
     m_completion->boardShown();
 }

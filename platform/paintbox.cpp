@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -67,6 +68,16 @@ void PaintBox::Show(const QImage& image)
 {
     m_displayed = image.format() == QImage::Format_RGB32 ? image
                                                          : image.convertToFormat(QImage::Format_RGB32);
+    copyToScreen();
+}
+
+QImage PaintBox::TakeShown()
+{
+    return std::exchange(m_displayed, QImage());
+}
+
+void PaintBox::copyToScreen()
+{
     // Inside a paint event the image is drawn right after the handler returns.
     if (m_inPaintEvent)
         return;

@@ -28,6 +28,9 @@ public:
     // The copy of an off-screen image onto the box, top-left at (0, 0); it is what Pixel() reads
     // from then on, also when called outside a paint event.
     void Show(const QImage& image);
+    // The shown image, which the box gives up (it shows nothing new until the next Show): for
+    // the next picture to be drawn over in the same memory, neither copied nor made anew.
+    QImage TakeShown();
     // Colour of the displayed pixel; ClrInvalid outside the box or before anything was shown.
     TColor Pixel(int x, int y) const;
     const QImage& displayed() const { return m_displayed; }
@@ -47,6 +50,7 @@ protected:
 
 private:
     void reportPress(QMouseEvent& event, ShiftState extra);
+    void copyToScreen();
 
     QImage m_displayed;
     std::vector<CellOutline> m_overlay;

@@ -251,13 +251,20 @@ bool boardRects(const PlayState& state, const BoardGeometry& g, int width, int h
 
 Bitmap PaintBoard(const PlayState& state, int width, int height)
 {
+    Bitmap bitmap;
+    PaintBoard(state, bitmap, width, height);
+    return bitmap;
+}
+
+void PaintBoard(const PlayState& state, Bitmap& bitmap, int width, int height)
+{
     const BoardGeometry g = ComputeBoardGeometry(state, width, height);
     std::vector<PixelRect> rects;
     rects.reserve(1024);
     if (!boardRects(state, g, width, height, rects)) {
-        Bitmap bitmap(width, height);
+        bitmap = Bitmap(width, height);
         DrawBoard(state, bitmap);
-        return bitmap;
+        return;
     }
 
     // The grid: a horizontal line every cell, the rows between them white but for the
@@ -268,7 +275,7 @@ Bitmap PaintBoard(const PlayState& state, int width, int height)
     std::vector<QRgb> otherRow(size_t(std::max(width, 0)), qRgb(255, 255, 255));
     for (int x = 0; x < width; x += size)
         otherRow[size_t(x)] = grey;
-    return ComposeBoardImage(width, height, size, lineRow, otherRow, rects);
+    ComposeBoardImage(bitmap, width, height, size, lineRow, otherRow, rects);
 }
 
 bool CoverageTest(const PlayState& state, const Bitmap& bitmap)

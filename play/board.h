@@ -21,6 +21,10 @@ void DrawBoard(const PlayState& state, Bitmap& bitmap);
 // white image, in fewer passes over memory. Throws as ComputeBoardGeometry, before any image
 // exists.
 Bitmap PaintBoard(const PlayState& state, int width, int height);
+// The same into `bitmap`, made width x height first where it is not: a bitmap kept from one
+// paint to the next is drawn over in the memory it already has, which a new image of this size
+// would first have to fault in page by page. Its old pixels do not matter.
+void PaintBoard(const PlayState& state, Bitmap& bitmap, int width, int height);
 
 // Draws piece n (a slot of Pieces) with the current pen.
 void DrawPiece(const PlayState& state, int n, Canvas& canvas);

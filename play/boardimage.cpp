@@ -1,6 +1,7 @@
 #include "boardimage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
@@ -43,15 +44,19 @@ struct WideStores {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(last), block);
     }
 
+    // The board's rows start anywhere, and on some processors a store across two cache lines
+    // costs two: the middle of a row is stored in aligned blocks, the ends overlapping them.
     __attribute__((target("avx2"))) static void copy(QRgb* to, const QRgb* from, int n)
     {
         if (n < 8) {
             std::copy(from, from + n, to);
             return;
         }
-        for (int i = 0; i + 8 < n; i += 8)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
-                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
+        const int first = int(((reinterpret_cast<uintptr_t>(to) + 32) & ~uintptr_t(31)) - reinterpret_cast<uintptr_t>(to)) / 4;
+        for (int i = first; i + 8 < n; i += 8)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(to + i),
+                               _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 8),
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + n - 8)));
     }
@@ -113,6 +118,29 @@ bool WideBoardStoresAvailable()
 #endif
 }
 
+namespace {
+
+void composeInto(QImage& image, int period, std::span<const QRgb> lineRow, std::span<const QRgb> otherRow,
+                 std::span<const PixelRect> rects, BoardStores stores)
+{
+    if (image.isNull() || period <= 0)
+        return;
+    // A fresh image is memory no cache holds, and larger than the cache. Written in whole rows it
+    // costs about what clearing it does; drawn over layer by layer, every layer would fetch it
+    // again. So each band gets its rows and then every rectangle's share of it, in drawing order.
+#ifdef PENTOMINO_WIDE_STORES
+    if (stores == BoardStores::Wide && WideBoardStoresAvailable()) {
+        composeWide(image, period, lineRow.data(), otherRow.data(), rects);
+        return;
+    }
+#else
+    (void)stores;
+#endif
+    composeNarrow(image, period, lineRow.data(), otherRow.data(), rects);
+}
+
+} // namespace
+
 Bitmap ComposeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
                          std::span<const QRgb> otherRow, std::span<const PixelRect> rects)
 {
@@ -120,25 +148,23 @@ Bitmap ComposeBoardImage(int width, int height, int period, std::span<const QRgb
                              WideBoardStoresAvailable() ? BoardStores::Wide : BoardStores::Portable);
 }
 
+void ComposeBoardImage(Bitmap& bitmap, int width, int height, int period, std::span<const QRgb> lineRow,
+                       std::span<const QRgb> otherRow, std::span<const PixelRect> rects)
+{
+    const QImage& current = bitmap.image();
+    // isDetached: an image shared with another would be copied whole at the first write.
+    if (current.width() != width || current.height() != height || current.format() != QImage::Format_RGB32
+        || !bitmap.image().isDetached())
+        bitmap = Bitmap(width, height, Bitmap::Uncleared{});
+    composeInto(bitmap.image(), period, lineRow, otherRow, rects,
+                WideBoardStoresAvailable() ? BoardStores::Wide : BoardStores::Portable);
+}
+
 Bitmap ComposeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
                          std::span<const QRgb> otherRow, std::span<const PixelRect> rects,
                          BoardStores stores)
 {
     Bitmap bitmap(width, height, Bitmap::Uncleared{});
-    QImage& image = bitmap.image();
-    if (image.isNull() || period <= 0)
-        return bitmap;
-    // A fresh image is memory no cache holds, and larger than the cache. Written in whole rows it
-    // costs about what clearing it does; drawn over layer by layer, every layer would fetch it
-    // again. So each band gets its rows and then every rectangle's share of it, in drawing order.
-#ifdef PENTOMINO_WIDE_STORES
-    if (stores == BoardStores::Wide && WideBoardStoresAvailable()) {
-        composeWide(image, period, lineRow.data(), otherRow.data(), rects);
-        return bitmap;
-    }
-#else
-    (void)stores;
-#endif
-    composeNarrow(image, period, lineRow.data(), otherRow.data(), rects);
+    composeInto(bitmap.image(), period, lineRow, otherRow, rects, stores);
     return bitmap;
 }

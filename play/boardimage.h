@@ -2,7 +2,7 @@
 // (figure cells, pieces) over them, drawn band by band while the band's rows are in the cache.
 #pragma once
 
-#include "platform/core/bitmap.h"
+#include "platform/core/rectilinear.h"
 
 #include <span>
 
@@ -16,6 +16,10 @@ bool WideBoardStoresAvailable();
 // order: the same pixels as filling the rectangles one by one over the whole image of rows.
 Bitmap ComposeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
                          std::span<const QRgb> otherRow, std::span<const PixelRect> rects);
+// The same into `bitmap`, whose memory is used again where it is already a width x height RGB32
+// image that nothing else shares (its old pixels do not matter), and made anew otherwise.
+void ComposeBoardImage(Bitmap& bitmap, int width, int height, int period, std::span<const QRgb> lineRow,
+                       std::span<const QRgb> otherRow, std::span<const PixelRect> rects);
 // The same with the stores chosen; Wide where WideBoardStoresAvailable() is false gives Portable.
 Bitmap ComposeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
                          std::span<const QRgb> otherRow, std::span<const PixelRect> rects,

@@ -1,7 +1,7 @@
 // Every placement of every piece on a board, precomputed for the search. A placement is filed
-// under its lowest bit, the cell the search covers next when it gets there, and further by
-// which of the following few cells are already covered, so that the search mostly meets
-// placements that fit.
+// under its lowest bit, the cell the search covers next when it gets there, further by which of
+// the following few cells are already covered, so that the search mostly meets placements that
+// fit, and within that by piece, so that the pieces already laid cost nothing to pass over.
 #pragma once
 
 #include "board.h"
@@ -13,14 +13,9 @@
 
 namespace solver {
 
-struct Candidate {
-    uint64_t mask;
-    uint32_t pieceBit; // 1 << piece index
-};
-
 class PlacementTable {
 public:
-    // How many cells after the first empty one select the candidate list.
+    // How many cells after the first empty one select the placements offered.
     static constexpr int WindowBits = 7;
 
     // throws SolverLimitError for more than 32 pieces
@@ -28,14 +23,24 @@ public:
 
     int pieceCount() const { return m_pieceCount; }
 
-    // The placements whose lowest bit is `cell` that miss the covered cells among the next
-    // WindowBits ones; `cell` must be the lowest empty bit of `occupied`.
-    std::span<const Candidate> candidates(int cell, uint64_t occupied) const
+    // The placements offered when `cell` is the lowest empty bit of `occupied`: those whose lowest
+    // bit is `cell` and that miss the covered cells among the next WindowBits ones.
+    size_t slot(int cell, uint64_t occupied) const
     {
         const uint64_t window = (occupied >> cell >> 1) & ((uint64_t(1) << WindowBits) - 1);
-        const size_t slot = (static_cast<size_t>(cell) << WindowBits) | window;
-        return {m_candidates.data() + m_start[slot], m_candidates.data() + m_start[slot + 1]};
+        return (static_cast<size_t>(cell) << WindowBits) | window;
     }
+    // The pieces that have at least one placement in the slot (bit p = piece p).
+    uint32_t piecesIn(size_t slot) const { return m_piecesIn[slot]; }
+    // The slot's placements of one piece, in the order of placementsOf(piece).
+    std::span<const uint64_t> placements(size_t slot, int piece) const
+    {
+        const uint32_t* bounds = boundsOf(slot) + piece;
+        return {m_masks.data() + bounds[0], m_masks.data() + bounds[1]};
+    }
+    // The same as offsets into masks(): piece p's run from boundsOf(slot)[p] to boundsOf(slot)[p + 1].
+    const uint32_t* boundsOf(size_t slot) const { return m_bounds.data() + slot * m_boundsPerSlot; }
+    const uint64_t* masks() const { return m_masks.data(); }
 
     // All placements of one piece, in a fixed order.
     const std::vector<uint64_t>& placementsOf(int piece) const
@@ -45,8 +50,11 @@ public:
 
 private:
     int m_pieceCount = 0;
-    std::vector<uint32_t> m_start; // (cells << WindowBits) + 1 offsets into m_candidates
-    std::vector<Candidate> m_candidates;
+    size_t m_boundsPerSlot = 1;
+    // Per slot, pieceCount + 1 offsets into m_masks: piece p's placements run from bound p to p + 1.
+    std::vector<uint32_t> m_bounds;
+    std::vector<uint32_t> m_piecesIn;
+    std::vector<uint64_t> m_masks;
     std::vector<std::vector<uint64_t>> m_byPiece;
 };
 

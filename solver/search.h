@@ -23,33 +23,37 @@ public:
     // visit stopped the search.
     bool run(uint64_t occupied, uint32_t freePieces) { return step(occupied, freePieces, 0); }
 
-    int chosenPiece(int depth) const { return std::countr_zero(m_pieceBit[static_cast<size_t>(depth)]); }
+    int chosenPiece(int depth) const { return m_piece[static_cast<size_t>(depth)]; }
     uint64_t chosenMask(int depth) const { return m_mask[static_cast<size_t>(depth)]; }
 
 private:
-    // The board is full exactly when no piece is left, as the sizes add up.
+    // The board is full exactly when no piece is left, as the sizes add up. Pieces are tried in
+    // index order and each piece's placements in table order, the order of the first tiling met.
     bool step(uint64_t occupied, uint32_t freePieces, int depth)
     {
         if (freePieces == 0)
             return m_visit(*this);
-        const int cell = std::countr_one(occupied);
-        for (const Candidate& c : m_table.candidates(cell, occupied)) {
-            // one test for both conditions: a branch less in the hottest loop
-            if (((c.mask & occupied) | (c.pieceBit & ~freePieces)) != 0)
-                continue;
-            if constexpr (Record) {
-                m_pieceBit[static_cast<size_t>(depth)] = c.pieceBit;
-                m_mask[static_cast<size_t>(depth)] = c.mask;
+        const size_t slot = m_table.slot(std::countr_one(occupied), occupied);
+        for (uint32_t f = freePieces & m_table.piecesIn(slot); f != 0; f &= f - 1) {
+            const int piece = std::countr_zero(f);
+            const uint32_t rest = freePieces & ~(uint32_t(1) << piece);
+            for (const uint64_t mask : m_table.placements(slot, piece)) {
+                if ((mask & occupied) != 0)
+                    continue;
+                if constexpr (Record) {
+                    m_piece[static_cast<size_t>(depth)] = piece;
+                    m_mask[static_cast<size_t>(depth)] = mask;
+                }
+                if (step(occupied | mask, rest, depth + 1))
+                    return true;
             }
-            if (step(occupied | c.mask, freePieces & ~c.pieceBit, depth + 1))
-                return true;
         }
         return false;
     }
 
     const PlacementTable& m_table;
     Visit& m_visit;
-    std::array<uint32_t, MaxPieceCount> m_pieceBit{};
+    std::array<int, MaxPieceCount> m_piece{};
     std::array<uint64_t, MaxPieceCount> m_mask{};
 };
 

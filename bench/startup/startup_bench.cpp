@@ -1,5 +1,6 @@
 // Whole-process start-up on the offscreen platform: the game to its first painted board against
-// a bare Qt window, wall time and peak memory (maxrss, reported as counters).
+// a bare Qt window and against one with controls like the game's, wall time and peak memory
+// (maxrss, reported as counters).
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -40,9 +41,11 @@ void measure(benchmark::State& state, const char* path)
 }
 
 void BM_StartupBareQt(benchmark::State& state) { measure(state, BARE_PATH); }
+void BM_StartupBareQtControls(benchmark::State& state) { measure(state, CONTROLS_PATH); }
 void BM_StartupToFirstPaint(benchmark::State& state) { measure(state, PROBE_PATH); }
 
 BENCHMARK(BM_StartupBareQt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupBareQtControls)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

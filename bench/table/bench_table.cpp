@@ -124,7 +124,7 @@ int main(int argc, char** argv)
         if (measured.seconds >= 0 && floorSeconds > 0)
             ratio = measured.seconds / floorSeconds;
         out << QString("%1 | %2 | %3 | %4\n").arg(figure, -44).arg(median, 12).arg(floorText, 12)
-                   .arg(ratio < 0 ? QString("-") : QString::number(ratio, 'f', 2) + "x", 8);
+                   .arg(ratio < 0 ? QString("-") : QString::number(ratio, 'f', ratio < 0.1 ? 4 : 2) + "x", 8);
     }
     return 0;
 }

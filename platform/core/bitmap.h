@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
 
 // Windows RGB value: red in bits 0..7, green 8..15, blue 16..23.
 using TColor = uint32_t;
@@ -53,32 +52,10 @@ private:
     std::optional<QPainter> m_painter;
 };
 
-// The pixels of a polygon whose edges are all horizontal or vertical, written straight into an
-// RGB32 or ARGB32 image: exactly those of Canvas::polygon. Returns false, having drawn nothing,
-// for any other polygon or image (an oblique edge, fewer than three points, no area, a
-// coordinate beyond +-RectilinearCoordinateLimit, another pixel format, and the few outlines
-// whose pen pixels depend on details of QPainter's walk not followed here: a repeated vertex,
-// an edge one pixel long before or after clipping to the image grown by one pixel, a vertex on
-// that grown image's border); the caller then draws it some other way.
-constexpr int RectilinearCoordinateLimit = 16384;
-bool DrawRectilinearPolygon(QImage& image, std::span<const QPoint> points, TColor pen, TColor brush);
-
-// A solid rectangle [left, right) x [top, bottom) of one 32-bit pixel value.
-struct PixelRect {
-    int left;
-    int top;
-    int right;
-    int bottom;
-    QRgb pixel;
-};
-// What DrawRectilinearPolygon would draw on an RGB32 image of width x height, as rectangles
-// within the image to fill in this order, appended to `out`; false, adding nothing, where it
-// declines the polygon. For composing a picture in pieces of the image at a time.
-bool RectilinearPolygonRects(std::span<const QPoint> points, int width, int height, TColor pen,
-                             TColor brush, std::vector<PixelRect>& out);
-
 class Bitmap {
 public:
+    // No pixels, for a picture to be drawn into later.
+    Bitmap() = default;
     // White.
     Bitmap(int width, int height);
     // Not cleared, for a picture that writes every pixel itself, so that none is written twice;

@@ -212,6 +212,23 @@ TEST_F(PaintBoxTest, PixelReadsTheShownImageAtOnce)
         EXPECT_EQ(box->Pixel(p.x(), p.y()), ClrInvalid) << p.x() << "," << p.y();
 }
 
+TEST_F(PaintBoxTest, TakeShownGivesUpTheShownImageWithoutACopy)
+{
+    EXPECT_TRUE(box->TakeShown().isNull()); // nothing shown yet
+    box->Show(filled(100, 80, qRgb(255, 0, 0)));
+    processPaints();
+    const uchar* memory = box->displayed().constBits();
+    QImage taken = box->TakeShown();
+    EXPECT_EQ(taken.constBits(), memory);
+    EXPECT_TRUE(taken.isDetached()) << "drawing into it must not copy it";
+    EXPECT_EQ(box->Pixel(5, 5), ClrInvalid);
+    taken.fill(qRgb(0, 0, 132));
+    box->Show(taken);
+    processPaints();
+    EXPECT_EQ(box->Pixel(5, 5), RGBColor(0, 0, 132));
+    EXPECT_EQ(box->grab().toImage().pixel(40, 40), qRgb(0, 0, 132));
+}
+
 TEST_F(PaintBoxTest, ImageOfAnotherFormatReadsBackItsColours)
 {
     QImage image(100, 80, QImage::Format_ARGB32_Premultiplied);

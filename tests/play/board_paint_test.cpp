@@ -104,7 +104,40 @@ TEST_P(PaintBoardCase, GivesThePixelsOfDrawBoard)
     EXPECT_EQ(CoverageTest(c.state, painted), CoverageTest(c.state, drawn));
 }
 
+// A bitmap kept from one paint to the next holds the last board, or is of another size, or is
+// still shown elsewhere: the next board comes out the same in each case, and a shared image is
+// left as it was.
+TEST_P(PaintBoardCase, SamePixelsInAKeptBitmap)
+{
+    const BoardCase& c = GetParam();
+    const Bitmap fresh = PaintBoard(c.state, c.width, c.height);
+    Bitmap kept;
+    PaintBoard(designed(), kept, c.width, c.height); // another board of this size first
+    PaintBoard(c.state, kept, c.width, c.height);
+    EXPECT_TRUE(kept.image() == fresh.image());
+
+    Bitmap resized(c.width + 3, c.height + 2);
+    PaintBoard(c.state, resized, c.width, c.height);
+    EXPECT_TRUE(resized.image() == fresh.image());
+
+    Bitmap shared(c.width, c.height);
+    const QImage shownElsewhere = shared.image();
+    PaintBoard(c.state, shared, c.width, c.height);
+    EXPECT_TRUE(shared.image() == fresh.image());
+    EXPECT_TRUE(shownElsewhere == Bitmap(c.width, c.height).image()) << "the shared copy changed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, PaintBoardCase, testing::ValuesIn(cases()), NameOfCase());
+
+TEST(PaintBoard, DrawsAKeptBitmapInTheMemoryItHas)
+{
+    Bitmap kept;
+    PaintBoard(designed(), kept, 979, 573);
+    const uchar* memory = kept.image().constBits();
+    PaintBoard(moved({{17, 12}, {18.5, 12}}), kept, 979, 573);
+    EXPECT_EQ(kept.image().constBits(), memory);
+    EXPECT_TRUE(kept.image() == PaintBoard(moved({{17, 12}, {18.5, 12}}), 979, 573).image());
+}
 
 TEST(PaintBoard, FailsLikeDrawBoardOnACellSizeOfZeroOrLess)
 {

@@ -6,6 +6,7 @@
 #include "shipped_pieces.h"
 
 #include "platform/core/bitmap.h"
+#include "platform/core/rectilinear.h"
 #include "tests/support/case_name.h"
 #include "play/geometry.h"
 

@@ -1,6 +1,6 @@
 #include "tools/common/message_text.h"
 
-#include "platform/core/cp1252.h"
+#include "platform/core/cp1252_text.h"
 
 #include <cstdio>
 
@@ -41,7 +41,7 @@ std::string quoted(std::string_view bytes, std::size_t limit)
 
 std::string utf8(std::string_view cp1252)
 {
-    return fromCp1252(cp1252).toStdString();
+    return Cp1252ToUtf8(cp1252);
 }
 
 std::string nameText(std::string_view cp1252)

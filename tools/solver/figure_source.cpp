@@ -2,7 +2,7 @@
 
 #include "tools/common/piece_source.h"
 
-#include "platform/core/cp1252.h"
+#include "platform/core/cp1252_text.h"
 #include "platform/core/stringlist.h"
 
 namespace solver {
@@ -10,7 +10,7 @@ namespace solver {
 CatalogueFigure readCatalogueFigure(const std::string& cataloguePath, const std::string& nameUtf8)
 {
     const tools::CatalogueText catalogue = tools::readCatalogueLines(cataloguePath);
-    const std::string name = toCp1252(QString::fromUtf8(nameUtf8.data(), static_cast<qsizetype>(nameUtf8.size())));
+    const std::string name = Utf8ToCp1252(nameUtf8);
     return tools::readSectionFigure(catalogue, name);
 }
 
