@@ -40,7 +40,7 @@ CompletionView::~CompletionView()
 void CompletionView::readSetting()
 {
     m_settingRead = true;
-    showStatusLine(OpenSettings()->value(StatusLineKey, false).toBool());
+    showStatusLine(openSettings()->value(StatusLineKey, false).toBool());
 }
 
 void CompletionView::showStatusLine(bool on)
@@ -51,7 +51,7 @@ void CompletionView::showStatusLine(bool on)
         m_label->setGeometry(StatusLinePlace);
         m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_label->setTextFormat(Qt::PlainText);
-        m_label->setFont(VerdanaOrStandInFont(12));
+        m_label->setFont(verdanaOrStandInFont(12));
         QPalette palette = m_label->palette();
         palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
         m_label->setPalette(palette);
@@ -80,7 +80,7 @@ void CompletionView::switchStatusLine()
     if (!m_settingRead)
         readSetting();
     showStatusLine(!m_statusLineOn);
-    OpenSettings()->setValue(StatusLineKey, m_statusLineOn);
+    openSettings()->setValue(StatusLineKey, m_statusLineOn);
     if (m_statusLineOn)
         ask(false);
 }

@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     Application application(argc, argv);
-    SetApplicationTitle("Pentomino");
+    setApplicationTitle("Pentomino");
     auto window = std::make_unique<Tpentoform>();
     pentoform = window.get();
     window->show();

@@ -33,7 +33,7 @@ Tpentoform::Tpentoform(QWidget* parent)
       m_completion(std::make_unique<CompletionView>(*this))
 {
     setWindowTitle(QStringLiteral("Pentomino"));
-    setFont(VerdanaOrStandInFont(12));
+    setFont(verdanaOrStandInFont(12));
     setFixedSize(DesignedClientSize);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -49,12 +49,12 @@ Tpentoform::Tpentoform(QWidget* parent)
 
 Tpentoform::~Tpentoform()
 {
-    Guarded([this] { FormDestroy(); });
+    guarded([this] { FormDestroy(); });
     if (pentoform == this)
         pentoform = nullptr;
 }
 
-void Tpentoform::SetTextLoader(TextLoader loader)
+void Tpentoform::setTextLoader(TextLoader loader)
 {
     m_loadText = loader ? std::move(loader) : TextLoader(&LoadCompressedText);
 }

@@ -94,7 +94,7 @@ public:
     // inflates the built-in resource. Tests install another before the first activation to play
     // with a catalogue of their own or to make a load fail.
     using TextLoader = std::function<void(StringList& list, const std::string& name)>;
-    void SetTextLoader(TextLoader loader);
+    void setTextLoader(TextLoader loader);
 
 protected:
     bool event(QEvent* event) override;

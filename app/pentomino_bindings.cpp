@@ -17,7 +17,7 @@ namespace {
 // The clock's tick period in milliseconds: often enough for a clock of seconds.
 constexpr int ClockTickMilliseconds = 500;
 
-// A handler for a platform callback (AddHiddenMenuItem, ListBox, Timer, PaintBox). These guard
+// A handler for a platform callback (addHiddenMenuItem, ListBox, Timer, PaintBox). These guard
 // every call themselves, so the binding adds no guard of its own. Not for a plain Qt signal:
 // connect those through buttonHandler().
 template <typename... Args>
@@ -29,7 +29,7 @@ std::function<void(Args...)> handler(Tpentoform* form, void (Tpentoform::*method
 // A handler for a plain Qt signal (a push button's click): the one guard it gets.
 auto buttonHandler(Tpentoform* form, void (Tpentoform::*method)())
 {
-    return [form, method] { Guarded([form, method] { (form->*method)(); }); };
+    return [form, method] { guarded([form, method] { (form->*method)(); }); };
 }
 
 } // namespace
@@ -37,26 +37,26 @@ auto buttonHandler(Tpentoform* form, void (Tpentoform::*method)())
 void Tpentoform::createMenuAndTimer()
 {
     // Main menu "Datei", never shown; its items exist for their shortcuts alone.
-    M3 = AddHiddenMenuItem(this, QStringLiteral("Programm beenden"), EscapeKeys(),
+    M3 = addHiddenMenuItem(this, QStringLiteral("Programm beenden"), escapeKeys(),
                            handler(this, &Tpentoform::S7Click));
-    M1 = AddHiddenMenuItem(this, QStringLiteral("M"), EnterKeys(), handler(this, &Tpentoform::D1Click));
-    RecordsItem = AddHiddenMenuItem(this, QStringLiteral("Bestzeiten"), {QKeySequence(Qt::Key_F2)},
+    M1 = addHiddenMenuItem(this, QStringLiteral("M"), enterKeys(), handler(this, &Tpentoform::D1Click));
+    RecordsItem = addHiddenMenuItem(this, QStringLiteral("Bestzeiten"), {QKeySequence(Qt::Key_F2)},
                                     handler(this, &Tpentoform::RecordsClick));
-    UndoItem = AddHiddenMenuItem(this, QStringLiteral("Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+    UndoItem = addHiddenMenuItem(this, QStringLiteral("Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
                                  handler(this, &Tpentoform::UndoClick));
-    RedoItem = AddHiddenMenuItem(this, QStringLiteral("Wiederherstellen"),
+    RedoItem = addHiddenMenuItem(this, QStringLiteral("Wiederherstellen"),
                                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                                  handler(this, &Tpentoform::RedoClick));
-    HelpItem = AddHiddenMenuItem(this, QStringLiteral("Hilfe"), {QKeySequence(Qt::Key_F1)},
+    HelpItem = addHiddenMenuItem(this, QStringLiteral("Hilfe"), {QKeySequence(Qt::Key_F1)},
                                  handler(this, &Tpentoform::HelpClick));
-    M4 = AddHiddenMenuItem(this, QStringLiteral("Tipp"), {QKeySequence(Qt::CTRL | Qt::Key_H)},
+    M4 = addHiddenMenuItem(this, QStringLiteral("Tipp"), {QKeySequence(Qt::CTRL | Qt::Key_H)},
                            handler(this, &Tpentoform::HintClick));
-    M5 = AddHiddenMenuItem(this, QStringLiteral("Lösbarkeit anzeigen"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
+    M5 = addHiddenMenuItem(this, QStringLiteral("Lösbarkeit anzeigen"), {QKeySequence(Qt::CTRL | Qt::Key_L)},
                            handler(this, &Tpentoform::StatusLineClick));
 
     Timer1 = new Timer(this);
-    Timer1->SetInterval(ClockTickMilliseconds);
-    Timer1->SetEnabled(false);
+    Timer1->setInterval(ClockTickMilliseconds);
+    Timer1->setEnabled(false);
 }
 
 void Tpentoform::bindEvents()

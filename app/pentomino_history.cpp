@@ -15,16 +15,16 @@
 
 ClockState Tpentoform::clockState() const
 {
-    return {m_state.StartTime, m_state.HelpUsed, Timer1->Enabled(), L3->text()};
+    return {m_state.StartTime, m_state.HelpUsed, Timer1->isEnabled(), L3->text()};
 }
 
 void Tpentoform::setClock(const ClockState& clock)
 {
     m_state.StartTime = clock.StartTime;
     m_state.HelpUsed = clock.HelpUsed;
-    Timer1->SetEnabled(clock.Running);
+    Timer1->setEnabled(clock.Running);
     // At once, not at the next tick: the player sees the clock come back with the figure.
-    L3->setText(clock.Running ? ElapsedText(m_state, NowDays()) : clock.Caption);
+    L3->setText(clock.Running ? elapsedText(m_state, nowDays()) : clock.Caption);
 }
 
 void Tpentoform::beginStep()
@@ -63,7 +63,7 @@ void Tpentoform::travel(bool back)
     std::optional<FigureTable> figure;
     if (setUp && target->Figure != m_boardFigure) {
         figure.emplace();
-        ReadFigure(*FigureText, LB1->Items(), target->Figure, *figure);
+        ReadFigure(*FigureText, LB1->entries(), target->Figure, *figure);
     }
 
     const ClockState now = clockState();
@@ -75,11 +75,11 @@ void Tpentoform::travel(bool back)
         if (figure)
             static_cast<FigureTable&>(m_state) = std::move(*figure);
         // Selected by the program, which runs no set-up.
-        LB1->SetItemIndex(target->Figure);
+        LB1->setItemIndex(target->Figure);
         m_boardFigure = target->Figure;
         const int entry = std::max(target->Figure, 0);
-        if (entry < LB1->Items().count())
-            d3->setVisible(LB1->Items().get(entry).find('\t') != std::string::npos);
+        if (entry < LB1->entries().count())
+            d3->setVisible(LB1->entries().get(entry).find('\t') != std::string::npos);
         setClock(target->Clock);
     }
     // As every handler that changes the board; the next tick notices a covered figure.

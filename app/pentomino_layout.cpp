@@ -93,7 +93,7 @@ void Tpentoform::createControls()
     auto* title = new QLabel(QStringLiteral("Pentomino"), this);
     title->setGeometry(0, 0, 982, 27);
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(VerdanaOrStandInFont(16, true, true));
+    title->setFont(verdanaOrStandInFont(16, true, true));
     raisedBevel(title);
     fill(title, PanelGrey);
     setTextColour(title, Navy);
@@ -133,7 +133,7 @@ void Tpentoform::createControls()
     fill(P4, PanelGrey);
 
     L1 = autoSizeLabel(P4, QStringLiteral("..."), QPoint(258, 16));
-    L1->setFont(VerdanaOrStandInFont(12));
+    L1->setFont(verdanaOrStandInFont(12));
     L1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     setTextColour(L1, Navy);
     placeCountLabel();

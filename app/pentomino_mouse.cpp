@@ -19,7 +19,7 @@ void Tpentoform::PB1MouseDown(MouseButton button, ShiftState shift, int x, int y
     if (button == MouseButton::Left || turnStep)
         beginStep();
     // The pixel as displayed, so what the player sees on top is what is picked.
-    if (PieceMouseDown(m_state, button, shift, x, y, PB1->Pixel(x, y)))
+    if (pieceMouseDown(m_state, button, shift, x, y, PB1->pixel(x, y)))
         PB1Paint();
     if (turnStep)
         endStep(StepKind::Board);
@@ -27,30 +27,30 @@ void Tpentoform::PB1MouseDown(MouseButton button, ShiftState shift, int x, int y
 
 void Tpentoform::PB1MouseMove(ShiftState, int x, int y)
 {
-    if (PieceMouseMove(m_state, x, y))
+    if (pieceMouseMove(m_state, x, y))
         PB1Paint();
 }
 
 void Tpentoform::PB1MouseUp(MouseButton, ShiftState, int x, int y)
 {
-    if (!PieceMouseUp(m_state, x, y))
+    if (!pieceMouseUp(m_state, x, y))
         return;
     // The paint of the snapped position decides Solved while the drag still counts as running;
     // the tick can only act on it once the drag has ended.
     PB1Paint();
-    EndDrag(m_state);
+    endDrag(m_state);
     endStep(StepKind::Board);
 }
 
 void Tpentoform::Timer1Timer()
 {
-    const double now = NowDays();
-    L3->setText(ElapsedText(m_state, now));
-    if (AnnouncesSuccess(m_state)) {
+    const double now = nowDays();
+    L3->setText(elapsedText(m_state, now));
+    if (announcesSuccess(m_state)) {
         // Off before the message: no tick runs inside its modal loop or after it.
-        Timer1->SetEnabled(false);
+        Timer1->setEnabled(false);
         // Kept before the message, so quitting right after it loses nothing.
         recordSolve(now - m_state.StartTime);
-        ShowMessage("Gratulation. Die L\xF6sung ist richtig");
+        showMessage("Gratulation. Die L\xF6sung ist richtig");
     }
 }

@@ -13,13 +13,13 @@ void Tpentoform::PB1Paint()
     Bitmap board;
     board.image() = PB1->TakeShown();
     try {
-        PaintBoard(m_state, board, PB1->width(), PB1->height());
+        paintBoard(m_state, board, PB1->width(), PB1->height());
     } catch (...) {
-        PB1->Show(board.image());
+        PB1->showImage(board.image());
         throw;
     }
-    PB1->Show(board.image());
+    PB1->showImage(board.image());
     // Last, so a paint that fails leaves the previous answer.
-    m_state.Solved = CoverageTest(m_state, board);
+    m_state.Solved = coverageTest(m_state, board);
     m_completion->boardShown();
 }

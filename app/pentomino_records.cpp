@@ -16,7 +16,7 @@ namespace {
 
 QString figureOf(const ListBox& list, int row)
 {
-    return fromCp1252(FigureName(list.Items().get(row)));
+    return fromCp1252(figureName(list.entries().get(row)));
 }
 
 } // namespace
@@ -32,8 +32,8 @@ void Tpentoform::recordSolve(double elapsedDays)
 {
     // A record that cannot be kept must not cost the player the congratulation.
     try {
-        const int selected = std::max(LB1->ItemIndex(), 0);
-        if (selected >= LB1->Items().count())
+        const int selected = std::max(LB1->itemIndex(), 0);
+        if (selected >= LB1->entries().count())
             return;
         records().addSolve(figureOf(*LB1, selected), RecordMilliseconds(elapsedDays), !m_state.HelpUsed);
     } catch (...) {
@@ -42,7 +42,7 @@ void Tpentoform::recordSolve(double elapsedDays)
 
 QString Tpentoform::figureToolTip(int row)
 {
-    if (row < 0 || row >= LB1->Items().count())
+    if (row < 0 || row >= LB1->entries().count())
         return {};
     return RecordToolTip(records().find(figureOf(*LB1, row)));
 }
@@ -53,7 +53,7 @@ void Tpentoform::RecordsClick()
     if (m_state.Dragging)
         return;
     std::vector<RecordRow> rows;
-    const Strings& entries = LB1->Items();
+    const Strings& entries = LB1->entries();
     for (int row = 0; row < entries.count(); ++row) {
         const QString figure = figureOf(*LB1, row);
         rows.push_back({figure, records().find(figure)});

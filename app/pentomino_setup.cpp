@@ -37,23 +37,23 @@ void Tpentoform::D1Click()
 
 void Tpentoform::setUpFigure()
 {
-    m_boardFigure = LB1->ItemIndex();
+    m_boardFigure = LB1->itemIndex();
     // A running clock keeps its period; only the start time moves.
-    Timer1->SetEnabled(true);
-    m_state.StartTime = NowDays();
+    Timer1->setEnabled(true);
+    m_state.StartTime = nowDays();
     m_state.HelpUsed = false;
 
     // An empty list fails here, naming entry 0. The texts exist whenever the list has entries:
     // the start-up creates them before it fills the list.
-    const int selected = std::max(LB1->ItemIndex(), 0);
-    const std::string entry = LB1->Items().get(selected);
+    const int selected = std::max(LB1->itemIndex(), 0);
+    const std::string entry = LB1->entries().get(selected);
     d3->setVisible(entry.find('\t') != std::string::npos);
 
-    ResetDrawOrder(m_state);
+    resetDrawOrder(m_state);
     ReadPieceSet(*PieceText, m_state);
-    const int32_t cells = ReadFigure(*FigureText, LB1->Items(), LB1->ItemIndex(), m_state);
-    if (const auto message = CellCountMessage(entry, cells))
-        ShowMessage(*message);
+    const int32_t cells = ReadFigure(*FigureText, LB1->entries(), LB1->itemIndex(), m_state);
+    if (const auto message = cellCountMessage(entry, cells))
+        showMessage(*message);
 
     // Directly, not by asking for a repaint: the board and Solved match the new figure on return.
     m_completion->figureSetUp();

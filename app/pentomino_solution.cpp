@@ -9,7 +9,7 @@
 
 void Tpentoform::D3Click()
 {
-    const std::string& entry = LB1->Items().get(LB1->ItemIndex());
+    const std::string& entry = LB1->entries().get(LB1->itemIndex());
     const size_t tab = entry.find('\t');
     PictureName = tab == std::string::npos ? entry : entry.substr(tab + 1);
     m_state.StartTime -= OneMinute;

@@ -23,7 +23,7 @@ bool Tpentoform::event(QEvent* event)
     // a start-up that fails is not attempted again.
     if (event->type() == QEvent::WindowActivate && !m_activated) {
         m_activated = true;
-        Guarded([this] { FormActivate(); });
+        guarded([this] { FormActivate(); });
     }
     return handled;
 }
@@ -35,10 +35,10 @@ void Tpentoform::FormActivate()
     FigureText = std::make_unique<StringList>();
     m_loadText(*PieceText, "pento");
     m_loadText(*FigureText, "pentx");
-    m_state.CellSize = CellSizeForHeight(PB1->height());
-    FillFigureList(*FigureText, LB1->Items());
-    LB1->SetItemIndex(0);
-    L1->setText(QString::number(LB1->Items().count()) + QStringLiteral(" Aufgaben"));
+    m_state.CellSize = cellSizeForHeight(PB1->height());
+    FillFigureList(*FigureText, LB1->entries());
+    LB1->setItemIndex(0);
+    L1->setText(QString::number(LB1->entries().count()) + QStringLiteral(" Aufgaben"));
     placeCountLabel();
     D1Click();
 }

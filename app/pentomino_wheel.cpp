@@ -17,7 +17,7 @@ void Tpentoform::PB1MouseWheel(ShiftState, int delta, int x, int y)
     for (int i = 0; i < std::abs(notches); ++i) {
         beginStep();
         // Picked again at each notch from the board as now shown, as a click there would be.
-        const bool turned = PieceWheelTurn(m_state, notches > 0, x, y, PB1->Pixel(x, y));
+        const bool turned = PieceWheelTurn(m_state, notches > 0, x, y, PB1->pixel(x, y));
         if (turned)
             PB1Paint();
         endStep(StepKind::Board);

@@ -67,7 +67,7 @@ FigureRecord RecordBook::addSolve(const QString& figure, int64_t ms, bool withou
     }
 
     // Opened under the lock, so it sees what another copy wrote up to the moment it got it.
-    auto settings = OpenSettings();
+    auto settings = openSettings();
     std::optional<FigureRecord> before = readRecord(*settings, figure);
     // While the file takes nothing, this run's solves live on in memory.
     if (m_writeFailed) {
@@ -101,7 +101,7 @@ void RecordBook::refresh()
 
 void RecordBook::load()
 {
-    auto settings = OpenSettings();
+    auto settings = openSettings();
     m_path = settings->fileName();
     const QFileInfo file(m_path);
     m_modified = file.lastModified();

@@ -38,7 +38,7 @@ Tbestzeiten::Tbestzeiten(const std::vector<RecordRow>& rows, QWidget* parent)
     setWindowTitle(QString::fromUtf8("Pentomino-Bestzeiten"));
     setPalette(QPalette(QColor(240, 240, 240)));
     setAutoFillBackground(true);
-    setFont(VerdanaOrStandInFont(12));
+    setFont(verdanaOrStandInFont(12));
     setFixedSize(DesignedWidth, DesignedHeight);
 
     T1 = new QTreeWidget(this);
@@ -64,7 +64,7 @@ Tbestzeiten::Tbestzeiten(const std::vector<RecordRow>& rows, QWidget* parent)
     L1 = new QLabel(this);
     L1->setGeometry(Margin, DesignedHeight - Margin - TotalHeight, DesignedWidth - 2 * Margin, TotalHeight);
 
-    M2 = AddHiddenMenuItem(this, QStringLiteral("ende"), EscapeKeys(), [this] { close(); });
+    M2 = addHiddenMenuItem(this, QStringLiteral("ende"), escapeKeys(), [this] { close(); });
     fill(rows);
 }
 

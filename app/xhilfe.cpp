@@ -76,7 +76,7 @@ Thilfe::Thilfe(QWidget* parent)
 {
     hilfe = this;
     setWindowTitle(QString::fromUtf8("Pentomino-Hilfe"));
-    setFont(VerdanaOrStandInFont(12));
+    setFont(verdanaOrStandInFont(12));
 
     L1 = new QLabel(this);
     L1->setTextFormat(Qt::RichText);
@@ -87,7 +87,7 @@ Thilfe::Thilfe(QWidget* parent)
     Button1 = new QPushButton(QString::fromUtf8("Schließen"), this);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { M1Click(); });
-    M1 = AddHiddenMenuItem(this, QStringLiteral("ende"), EscapeKeys(), [this] { M1Click(); });
+    M1 = addHiddenMenuItem(this, QStringLiteral("ende"), escapeKeys(), [this] { M1Click(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -33,7 +33,7 @@ Tzusatzbild2::Tzusatzbild2(QWidget* parent)
     zusatzbild2 = this;
     setPalette(QPalette(QColor(240, 240, 240)));
     setAutoFillBackground(true);
-    setFont(SansSerifFont(11));
+    setFont(sansSerifFont(11));
     setFixedSize(DesignedWidth, DesignedHeight);
 
     I1 = new QLabel(this);
@@ -41,14 +41,14 @@ Tzusatzbild2::Tzusatzbild2(QWidget* parent)
     I1->setGeometry(0, 0, DesignedWidth, DesignedHeight);
 
     PM1 = new QMenu(this);
-    M2 = AddHiddenMenuItem(this, QStringLiteral("ende"), EscapeKeys(), [this] { M2Click(); });
+    M2 = addHiddenMenuItem(this, QStringLiteral("ende"), escapeKeys(), [this] { M2Click(); });
     M11 = PM1->addAction(QString::fromUtf8("Bild kopieren"));
     M1 = PM1->addAction(QString::fromUtf8("Bild drucken"));
-    connect(M11, &QAction::triggered, this, [this] { Guarded([this] { CopyPicture(); }); });
-    connect(M1, &QAction::triggered, this, [this] { Guarded([this] { PrintPicture(); }); });
+    connect(M11, &QAction::triggered, this, [this] { guarded([this] { copyPicture(); }); });
+    connect(M1, &QAction::triggered, this, [this] { guarded([this] { printPicture(); }); });
 
     // An error while loading the picture is reported here and the window opens all the same.
-    Guarded([this] { FormCreate(); });
+    guarded([this] { FormCreate(); });
 }
 
 Tzusatzbild2::~Tzusatzbild2()
@@ -67,8 +67,8 @@ void Tzusatzbild2::FormCreate()
 
 void Tzusatzbild2::LoadPicture(const std::string& name)
 {
-    const ByteSpan bytes = FindResource("GIF", name);
-    QImage decoded = DecodeGif(bytes);
+    const ByteSpan bytes = findResource("GIF", name);
+    QImage decoded = decodeGif(bytes);
     I1->clear();
     m_picture = std::move(decoded);
     I1->setPixmap(QPixmap::fromImage(m_picture));
@@ -79,13 +79,13 @@ void Tzusatzbild2::M2Click()
     close();
 }
 
-void Tzusatzbild2::CopyPicture()
+void Tzusatzbild2::copyPicture()
 {
     if (!m_picture.isNull())
         QGuiApplication::clipboard()->setImage(m_picture);
 }
 
-void Tzusatzbild2::PrintPicture()
+void Tzusatzbild2::printPicture()
 {
     if (m_picture.isNull())
         return;

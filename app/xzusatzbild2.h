@@ -27,14 +27,14 @@ public:
     QLabel* I1 = nullptr;   // I1: the image, the picture unscaled from the top-left corner
     QMenu* PM1 = nullptr;   // PM1: the pop-up menu of a right click in the window
     QAction* M2 = nullptr;  // M2: PM1's hidden item "ende", Esc: M2Click
-    QAction* M11 = nullptr; // M11: PM1's item "Bild kopieren": CopyPicture
-    QAction* M1 = nullptr;  // M1: PM1's item "Bild drucken": PrintPicture
+    QAction* M11 = nullptr; // M11: PM1's item "Bild kopieren": copyPicture
+    QAction* M1 = nullptr;  // M1: PM1's item "Bild drucken": printPicture
 
     // Each runs guarded once, where the constructor binds it.
     void FormCreate();   // caption, picture, size and placement; runs in the constructor
     void M2Click();      // close the window
-    void CopyPicture();  // the picture to the clipboard
-    void PrintPicture(); // the picture to a printer the user chooses
+    void copyPicture();  // the picture to the clipboard
+    void printPicture(); // the picture to a printer the user chooses
 
     const QImage& picture() const { return m_picture; }
 

@@ -20,7 +20,7 @@ void FillFigureList(const Strings& FigureText, Strings& list)
     }
 }
 
-std::string FigureName(const std::string& entry)
+std::string figureName(const std::string& entry)
 {
     const size_t tab = entry.find('\t');
     if (tab == std::string::npos)
@@ -34,7 +34,7 @@ std::string FigureName(const std::string& entry)
 
 int32_t ReadFigure(const Strings& FigureText, const Strings& list, int selected, FigureTable& figure)
 {
-    const std::string target = "[" + FigureName(list.get(std::max(selected, 0)));
+    const std::string target = "[" + figureName(list.get(std::max(selected, 0)));
     int line = 0;
     while (FigureText.get(line) != target)
         ++line;

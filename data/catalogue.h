@@ -26,7 +26,7 @@ bool StartsSection(const std::string& line);
 void FillFigureList(const Strings& FigureText, Strings& list);
 
 // The figure name of a list entry: the entry up to its first TAB.
-std::string FigureName(const std::string& entry);
+std::string figureName(const std::string& entry);
 
 // Reads the section of entry `selected` of `list` (entry 0 when selected < 0) and returns its
 // number of '#' characters. The table is reset only once the section header has been found.

@@ -56,7 +56,7 @@ void DecompressStream(ByteSpan source, std::string& dest)
 
 void LoadCompressedText(StringList& list, const std::string& name)
 {
-    const ByteSpan resource = FindResource("RT_RCDATA", name);
+    const ByteSpan resource = findResource("RT_RCDATA", name);
     std::string text;
     DecompressStream(resource, text);
     list.setText(text);

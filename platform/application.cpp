@@ -22,7 +22,7 @@ bool& reportOpen()
 
 void writeToStderr(const std::string& text) noexcept
 {
-    std::fprintf(stderr, "%s: %s\n", ApplicationTitle().toLocal8Bit().constData(), text.c_str());
+    std::fprintf(stderr, "%s: %s\n", applicationTitle().toLocal8Bit().constData(), text.c_str());
     std::fflush(stderr);
 }
 
@@ -35,14 +35,14 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowException(error);
+        showException(error);
     } catch (...) {
-        ShowException(Exception("Unknown error"));
+        showException(Exception("Unknown error"));
     }
     return false;
 }
 
-void SetApplicationTitle(const std::string& title)
+void setApplicationTitle(const std::string& title)
 {
     titleSlot() = title;
     // The application name, not the display name: Qt appends a display name to every window
@@ -51,25 +51,25 @@ void SetApplicationTitle(const std::string& title)
     QCoreApplication::setApplicationName(fromCp1252(title));
 }
 
-QString ApplicationTitle()
+QString applicationTitle()
 {
     if (titleSlot().empty())
         return QCoreApplication::applicationName();
     return fromCp1252(titleSlot());
 }
 
-std::string ErrorReportText(const std::string& message)
+std::string errorReportText(const std::string& message)
 {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
         return message + '.';
     return message;
 }
 
-void ShowException(const std::exception& error)
+void showException(const std::exception& error)
 {
     std::string text;
     try {
-        text = ErrorReportText(error.what());
+        text = errorReportText(error.what());
     } catch (...) {
         return; // not even the text could be made
     }
@@ -81,22 +81,22 @@ void ShowException(const std::exception& error)
     }
     reportOpen() = true;
     try {
-        ProgramMessageBox box(QMessageBox::Critical, ApplicationTitle(), fromCp1252(text));
-        ExecMessageBox(box);
+        ProgramMessageBox box(QMessageBox::Critical, applicationTitle(), fromCp1252(text));
+        execMessageBox(box);
     } catch (...) {
         writeToStderr(text);
     }
     reportOpen() = false;
 }
 
-void Guarded(const std::function<void()>& handler) noexcept
+void guarded(const std::function<void()>& handler) noexcept
 {
     try {
         if (handler)
             handler();
     } catch (const std::exception& error) {
-        ShowException(error);
+        showException(error);
     } catch (...) {
-        ShowException(Exception("Unknown error"));
+        showException(Exception("Unknown error"));
     }
 }

@@ -1,5 +1,5 @@
 // The application object and the program-wide error handling: every handler the program binds
-// to an event runs through Guarded(), which shows an escaping exception in the default error
+// to an event runs through guarded(), which shows an escaping exception in the default error
 // report and lets the program go on with the next event.
 #pragma once
 
@@ -11,29 +11,29 @@
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
-    // Last safety net only: exceptions should never get this far (see Guarded).
+    // Last safety net only: exceptions should never get this far (see guarded).
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
 // 8-bit title; caption of every message box of the program ("Pentomino").
-void SetApplicationTitle(const std::string& title);
-QString ApplicationTitle();
+void setApplicationTitle(const std::string& title);
+QString applicationTitle();
 
 // The report's text: the message, with a full stop appended when its last character sorts
 // after ".".
-std::string ErrorReportText(const std::string& message);
+std::string errorReportText(const std::string& message);
 
 // Default error report: modal box, caption = title, stop icon, OK. A report asked for while one
 // is open (a repeating timer failing again inside the report's own loop) is written to stderr
 // instead of stacking boxes.
-void ShowException(const std::exception& error);
+void showException(const std::exception& error);
 
 // Runs `handler`, catching whatever it throws; Qt must never see an exception.
-void Guarded(const std::function<void()>& handler) noexcept;
+void guarded(const std::function<void()>& handler) noexcept;
 
 // Wraps a handler so that every call of it is guarded.
 template <typename... Args>
 std::function<void(Args...)> guard(std::function<void(Args...)> handler)
 {
-    return [h = std::move(handler)](Args... args) { Guarded([&] { h(args...); }); };
+    return [h = std::move(handler)](Args... args) { guarded([&] { h(args...); }); };
 }

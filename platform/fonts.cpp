@@ -29,7 +29,7 @@ QFont pixelFont(const QStringList& families, int pixelSize)
 
 } // namespace
 
-QFont VerdanaFont(int pixelSize, bool bold, bool italic)
+QFont verdanaFont(int pixelSize, bool bold, bool italic)
 {
     QFont font = pixelFont(verdanaFamilies(), pixelSize);
     font.setBold(bold);
@@ -37,9 +37,9 @@ QFont VerdanaFont(int pixelSize, bool bold, bool italic)
     return font;
 }
 
-QFont VerdanaOrStandInFont(int pixelSize, bool bold, bool italic)
+QFont verdanaOrStandInFont(int pixelSize, bool bold, bool italic)
 {
-    QFont font = VerdanaFont(pixelSize, bold, italic);
+    QFont font = verdanaFont(pixelSize, bold, italic);
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : verdanaFamilies()) {
         if (installed.contains(family, Qt::CaseInsensitive)) {
@@ -51,7 +51,7 @@ QFont VerdanaOrStandInFont(int pixelSize, bool bold, bool italic)
     return font;
 }
 
-QFont SansSerifFont(int pixelSize)
+QFont sansSerifFont(int pixelSize)
 {
     return pixelFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("DejaVu Sans")},

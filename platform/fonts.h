@@ -6,10 +6,10 @@
 #include <QFont>
 
 // Pixel sizes, as designed (96 dpi, no scaling).
-QFont VerdanaFont(int pixelSize, bool bold = false, bool italic = false);
-// The face VerdanaFont gives, named directly: the first installed stand-in alone where Verdana
-// is not installed, else VerdanaFont itself. Qt answers a missing first family by searching
+QFont verdanaFont(int pixelSize, bool bold = false, bool italic = false);
+// The face verdanaFont gives, named directly: the first installed stand-in alone where Verdana
+// is not installed, else verdanaFont itself. Qt answers a missing first family by searching
 // every installed font for its fall-backs before it tries the next family, which costs the
 // start-up of a window milliseconds for the very same face.
-QFont VerdanaOrStandInFont(int pixelSize, bool bold = false, bool italic = false);
-QFont SansSerifFont(int pixelSize);
+QFont verdanaOrStandInFont(int pixelSize, bool bold = false, bool italic = false);
+QFont sansSerifFont(int pixelSize);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kItemHeight = 14;
+constexpr int ItemHeight = 14;
 
 // Rows of the designed height whatever the font says.
 class FixedHeightDelegate : public QStyledItemDelegate {
@@ -20,7 +20,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ItemHeight};
     }
 };
 
@@ -90,23 +90,23 @@ ListBox::~ListBox()
     delete m_items;
 }
 
-Strings& ListBox::Items()
+Strings& ListBox::entries()
 {
     return *m_items;
 }
 
-const Strings& ListBox::Items() const
+const Strings& ListBox::entries() const
 {
     return *m_items;
 }
 
-int ListBox::ItemIndex() const
+int ListBox::itemIndex() const
 {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void ListBox::SetItemIndex(int index)
+void ListBox::setItemIndex(int index)
 {
     const bool was = m_programmatic;
     m_programmatic = true;
@@ -125,7 +125,7 @@ void ListBox::selectionChangedByUser()
         return;
     m_clickRaised = true;
     if (OnClick)
-        Guarded(OnClick);
+        guarded(OnClick);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event)
@@ -139,7 +139,7 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     QListWidget::mousePressEvent(event);
     // A press that selected nothing new still clicks the entry under the pointer.
     const QListWidgetItem* item = itemAt(event->position().toPoint());
-    if (!m_clickRaised && item != nullptr && row(item) == ItemIndex())
+    if (!m_clickRaised && item != nullptr && row(item) == itemIndex())
         selectionChangedByUser();
 }
 
@@ -180,7 +180,7 @@ bool ListBox::viewportEvent(QEvent* event)
     QString text;
     if (item != nullptr) {
         const int entry = row(item);
-        Guarded([&] { text = OnToolTip(entry); });
+        guarded([&] { text = OnToolTip(entry); });
     }
     if (text.isEmpty()) {
         QToolTip::hideText();

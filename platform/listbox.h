@@ -1,5 +1,5 @@
 // A single-selection list box whose entries are 8-bit strings. It shows each entry up to its
-// first TAB (what follows lies beyond the list's tab stop, out of sight), while Items() gives
+// first TAB (what follows lies beyond the list's tab stop, out of sight), while entries() gives
 // the whole entries. Every selection change by the user raises OnClick; a selection made by
 // the program (SetItemIndex) raises nothing.
 #pragma once
@@ -16,15 +16,15 @@ public:
 
     std::function<void()> OnClick; // guarded
     // The tooltip of entry `row`, asked for when the pointer rests on it (not before, so the
-    // list costs nothing until then); an empty text shows none. Guarded.
+    // list costs nothing until then); an empty text shows none. guarded.
     std::function<QString(int row)> OnToolTip;
 
-    // Adding or clearing through Items() updates the display at once.
-    Strings& Items();
-    const Strings& Items() const;
-    int ItemIndex() const; // -1 when nothing is selected
+    // Adding or clearing through entries() updates the display at once.
+    Strings& entries();
+    const Strings& entries() const;
+    int itemIndex() const; // -1 when nothing is selected
     // An index outside 0..count()-1 (-1 among them) clears the selection.
-    void SetItemIndex(int index);
+    void setItemIndex(int index);
 
 protected:
     // A press on the entry already selected counts as a click too, as in a Windows list box;

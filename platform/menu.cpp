@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-QList<QKeySequence> EnterKeys()
+QList<QKeySequence> enterKeys()
 {
     // Qt reports the keypad's Enter with the keypad modifier; the plain Key_Enter is there for
     // platforms that leave that modifier out.
@@ -12,12 +12,12 @@ QList<QKeySequence> EnterKeys()
             QKeySequence(Qt::Key_Enter)};
 }
 
-QList<QKeySequence> EscapeKeys()
+QList<QKeySequence> escapeKeys()
 {
     return {QKeySequence(Qt::Key_Escape)};
 }
 
-QAction* AddHiddenMenuItem(QWidget* window, const QString& caption, const QList<QKeySequence>& keys,
+QAction* addHiddenMenuItem(QWidget* window, const QString& caption, const QList<QKeySequence>& keys,
                            std::function<void()> onClick)
 {
     // An action that no menu or tool bar shows, yet visible and enabled: Qt ignores the
@@ -28,11 +28,11 @@ QAction* AddHiddenMenuItem(QWidget* window, const QString& caption, const QList<
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
     QObject::connect(action, &QAction::triggered, action,
-                     [handler = std::move(onClick)] { Guarded(handler); });
+                     [handler = std::move(onClick)] { guarded(handler); });
     return action;
 }
 
-void DisableAutoDefaultButtons(QWidget* window)
+void disableAutoDefaultButtons(QWidget* window)
 {
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         button->setAutoDefault(false);

@@ -10,14 +10,14 @@
 #include <functional>
 
 // Both Enter keys without a modifier: Return and the keypad's Enter.
-QList<QKeySequence> EnterKeys();
-QList<QKeySequence> EscapeKeys();
+QList<QKeySequence> enterKeys();
+QList<QKeySequence> escapeKeys();
 
 // The action belongs to `window` and is never shown; `onClick` runs guarded.
-QAction* AddHiddenMenuItem(QWidget* window, const QString& caption, const QList<QKeySequence>& keys,
+QAction* addHiddenMenuItem(QWidget* window, const QString& caption, const QList<QKeySequence>& keys,
                            std::function<void()> onClick);
 
 // Buttons of a QDialog are auto-default: a focused one takes Enter with any modifier
 // (Shift+Enter too), before the key could go anywhere else. Call this on a dialog whose buttons
 // must leave Enter alone; a plain QWidget window needs nothing of the kind.
-void DisableAutoDefaultButtons(QWidget* window);
+void disableAutoDefaultButtons(QWidget* window);

@@ -44,23 +44,23 @@ void ProgramMessageBox::showEvent(QShowEvent* event)
     }
 }
 
-void ShowMessage(const std::string& text)
+void showMessage(const std::string& text)
 {
-    ProgramMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), fromCp1252(text));
-    ExecMessageBox(box);
+    ProgramMessageBox box(QMessageBox::NoIcon, applicationTitle(), fromCp1252(text));
+    execMessageBox(box);
 }
 
-void SetMessageBoxObserver(MessageBoxObserver observer)
+void setMessageBoxObserver(MessageBoxObserver observer)
 {
     observerSlot() = std::move(observer);
 }
 
-const MessageBoxObserver& CurrentMessageBoxObserver()
+const MessageBoxObserver& currentMessageBoxObserver()
 {
     return observerSlot();
 }
 
-int ExecMessageBox(QMessageBox& box)
+int execMessageBox(QMessageBox& box)
 {
     if (const MessageBoxObserver observer = observerSlot()) {
         bool closed = false;

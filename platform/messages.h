@@ -6,16 +6,16 @@
 #include <functional>
 #include <string>
 
-void ShowMessage(const std::string& text);
+void showMessage(const std::string& text);
 
 // Tests watch every message box the program opens (the program's messages and error reports)
 // before it runs modally; the observer may close it. Empty = none.
 using MessageBoxObserver = std::function<void(QMessageBox&)>;
-void SetMessageBoxObserver(MessageBoxObserver observer);
-const MessageBoxObserver& CurrentMessageBoxObserver();
-// Used by ShowMessage and ShowException: calls the observer, then runs the box modally. A box
+void setMessageBoxObserver(MessageBoxObserver observer);
+const MessageBoxObserver& currentMessageBoxObserver();
+// Used by showMessage and showException: calls the observer, then runs the box modally. A box
 // the observer has already closed (accept, done, a click on its button) is not shown at all.
-int ExecMessageBox(QMessageBox& box);
+int execMessageBox(QMessageBox& box);
 
 // The box both kinds of message use: caption, icon, text and one OK button, placed in the
 // middle of the primary screen when shown, above the active window of the program.

@@ -64,7 +64,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void PaintBox::Show(const QImage& image)
+void PaintBox::showImage(const QImage& image)
 {
     m_displayed = image.format() == QImage::Format_RGB32 ? image
                                                          : image.convertToFormat(QImage::Format_RGB32);
@@ -85,7 +85,7 @@ void PaintBox::copyToScreen()
     update();
 }
 
-TColor PaintBox::Pixel(int x, int y) const
+TColor PaintBox::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width() || y >= height() || x >= m_displayed.width()
         || y >= m_displayed.height())
@@ -99,7 +99,7 @@ void PaintBox::paintEvent(QPaintEvent*)
     // (the window system lost the area) asks the handler, which shows a fresh image.
     m_inPaintEvent = true;
     if (!m_copyPending && OnPaint)
-        Guarded(OnPaint);
+        guarded(OnPaint);
     m_inPaintEvent = false;
     m_copyPending = false;
     if (!m_displayed.isNull()) {
@@ -142,7 +142,7 @@ void PaintBox::reportPress(QMouseEvent& event, ShiftState extra)
         return;
     const QPoint p = pixelPosition(event);
     const ShiftState shift = toShiftState(event) | extra;
-    Guarded([&] { OnMouseDown(*button, shift, p.x(), p.y()); });
+    guarded([&] { OnMouseDown(*button, shift, p.x(), p.y()); });
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
@@ -152,7 +152,7 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event)
         return;
     const QPoint p = pixelPosition(*event);
     const ShiftState shift = toShiftState(*event);
-    Guarded([&] { OnMouseMove(shift, p.x(), p.y()); });
+    guarded([&] { OnMouseMove(shift, p.x(), p.y()); });
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event)
@@ -163,7 +163,7 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event)
         return;
     const QPoint p = pixelPosition(*event);
     const ShiftState shift = toShiftState(*event);
-    Guarded([&] { OnMouseUp(*button, shift, p.x(), p.y()); });
+    guarded([&] { OnMouseUp(*button, shift, p.x(), p.y()); });
 }
 
 void PaintBox::wheelEvent(QWheelEvent* event)
@@ -176,5 +176,5 @@ void PaintBox::wheelEvent(QWheelEvent* event)
         return;
     const QPoint p = pixelPosition(*event);
     const ShiftState shift = toShiftState(*event);
-    Guarded([&] { OnMouseWheel(shift, delta, p.x(), p.y()); });
+    guarded([&] { OnMouseWheel(shift, delta, p.x(), p.y()); });
 }

@@ -52,7 +52,7 @@ QString SettingsFilePath()
     return openUserFile()->fileName();
 }
 
-std::unique_ptr<QSettings> OpenSettings()
+std::unique_ptr<QSettings> openSettings()
 {
     auto settings = openUserFile();
     if (readsCleanly(*settings))

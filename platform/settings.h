@@ -13,7 +13,7 @@
 // "pentomino.ini.damaged" (or ".damaged-2", ".damaged-3", ... when that name is taken) and the
 // settings start empty. If even that fails, the object returned keeps what is set in memory
 // and writes nothing, so the game goes on without remembering.
-std::unique_ptr<QSettings> OpenSettings();
+std::unique_ptr<QSettings> openSettings();
 
 // Where the settings file lies (it need not exist).
 QString SettingsFilePath();

@@ -6,15 +6,15 @@ Timer::Timer(QObject* parent) : QObject(parent)
 {
     // QTimer's ticks are timer events of the thread's event dispatcher, which every nested
     // event loop (modal windows, message boxes) runs as well.
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Guarded(OnTimer); });
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { guarded(OnTimer); });
 }
 
-void Timer::SetInterval(int milliseconds)
+void Timer::setInterval(int milliseconds)
 {
     m_timer.setInterval(milliseconds);
 }
 
-void Timer::SetEnabled(bool enabled)
+void Timer::setEnabled(bool enabled)
 {
     if (!enabled)
         m_timer.stop();

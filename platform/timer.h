@@ -13,10 +13,10 @@ public:
 
     std::function<void()> OnTimer; // guarded
 
-    void SetInterval(int milliseconds); // restarts a running period, like any change of interval
-    int Interval() const { return m_timer.interval(); }
-    void SetEnabled(bool enabled);
-    bool Enabled() const { return m_timer.isActive(); }
+    void setInterval(int milliseconds); // restarts a running period, like any change of interval
+    int interval() const { return m_timer.interval(); }
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return m_timer.isActive(); }
 
 private:
     QTimer m_timer;

@@ -107,7 +107,7 @@ private:
 
 } // namespace
 
-BoardGeometry ComputeBoardGeometry(const PlayState& state, int width, int height)
+BoardGeometry computeBoardGeometry(const PlayState& state, int width, int height)
 {
     // A zero cell size would make both divisions meaningless; report it the way a failed
     // floating-point division is reported rather than rounding infinity. A negative one would
@@ -181,9 +181,9 @@ void drawFigureAndPieces(const PlayState& state, const BoardGeometry& g, QImage&
 
 } // namespace
 
-void DrawBoard(const PlayState& state, Bitmap& bitmap)
+void drawBoard(const PlayState& state, Bitmap& bitmap)
 {
-    const BoardGeometry g = ComputeBoardGeometry(state, bitmap.width(), bitmap.height());
+    const BoardGeometry g = computeBoardGeometry(state, bitmap.width(), bitmap.height());
     QImage& image = bitmap.image();
     if (image.format() != QImage::Format_RGB32)
         image.convertTo(QImage::Format_RGB32);
@@ -240,7 +240,7 @@ bool boardRects(const PlayState& state, const BoardGeometry& g, int width, int h
         const int n = state.DrawOrder[size_t(s)];
         const int count = piecePolygon(state, n, points);
         if (count > 0
-            && !RectilinearPolygonRects(std::span<const QPoint>(points.data(), size_t(count)), width,
+            && !rectilinearPolygonRects(std::span<const QPoint>(points.data(), size_t(count)), width,
                                         height, PieceFrame, state.Pieces[size_t(n)].Color, rects))
             return false;
     }
@@ -249,21 +249,21 @@ bool boardRects(const PlayState& state, const BoardGeometry& g, int width, int h
 
 } // namespace
 
-Bitmap PaintBoard(const PlayState& state, int width, int height)
+Bitmap paintBoard(const PlayState& state, int width, int height)
 {
     Bitmap bitmap;
-    PaintBoard(state, bitmap, width, height);
+    paintBoard(state, bitmap, width, height);
     return bitmap;
 }
 
-void PaintBoard(const PlayState& state, Bitmap& bitmap, int width, int height)
+void paintBoard(const PlayState& state, Bitmap& bitmap, int width, int height)
 {
-    const BoardGeometry g = ComputeBoardGeometry(state, width, height);
+    const BoardGeometry g = computeBoardGeometry(state, width, height);
     std::vector<PixelRect> rects;
     rects.reserve(1024);
     if (!boardRects(state, g, width, height, rects)) {
         bitmap = Bitmap(width, height);
-        DrawBoard(state, bitmap);
+        drawBoard(state, bitmap);
         return;
     }
 
@@ -275,12 +275,12 @@ void PaintBoard(const PlayState& state, Bitmap& bitmap, int width, int height)
     std::vector<QRgb> otherRow(size_t(std::max(width, 0)), qRgb(255, 255, 255));
     for (int x = 0; x < width; x += size)
         otherRow[size_t(x)] = grey;
-    ComposeBoardImage(bitmap, width, height, size, lineRow, otherRow, rects);
+    composeBoardImage(bitmap, width, height, size, lineRow, otherRow, rects);
 }
 
-bool CoverageTest(const PlayState& state, const Bitmap& bitmap)
+bool coverageTest(const PlayState& state, const Bitmap& bitmap)
 {
-    const BoardGeometry g = ComputeBoardGeometry(state, bitmap.width(), bitmap.height());
+    const BoardGeometry g = computeBoardGeometry(state, bitmap.width(), bitmap.height());
     bool covered = true;
     forEachFigureCell(state, g, [&](int32_t left, int32_t top) {
         covered = bitmap.pixel(left + TestPointOffset, top + TestPointOffset) != BoardGrey;

@@ -12,23 +12,23 @@ struct BoardGeometry {
     int32_t halfH = 0; // -(FigureRowCount div 2)
 };
 
-BoardGeometry ComputeBoardGeometry(const PlayState& state, int width, int height);
+BoardGeometry computeBoardGeometry(const PlayState& state, int width, int height);
 
 // Grid, figure and pieces into `bitmap` (which must be white, of the paint box's size).
-void DrawBoard(const PlayState& state, Bitmap& bitmap);
+void drawBoard(const PlayState& state, Bitmap& bitmap);
 
-// A new image of the given size with the whole board in it: the pixels of DrawBoard on a new
-// white image, in fewer passes over memory. Throws as ComputeBoardGeometry, before any image
+// A new image of the given size with the whole board in it: the pixels of drawBoard on a new
+// white image, in fewer passes over memory. Throws as computeBoardGeometry, before any image
 // exists.
-Bitmap PaintBoard(const PlayState& state, int width, int height);
+Bitmap paintBoard(const PlayState& state, int width, int height);
 // The same into `bitmap`, made width x height first where it is not: a bitmap kept from one
 // paint to the next is drawn over in the memory it already has, which a new image of this size
 // would first have to fault in page by page. Its old pixels do not matter.
-void PaintBoard(const PlayState& state, Bitmap& bitmap, int width, int height);
+void paintBoard(const PlayState& state, Bitmap& bitmap, int width, int height);
 
 // Draws piece n (a slot of Pieces) with the current pen.
 void DrawPiece(const PlayState& state, int n, Canvas& canvas);
 
 // true when no figure cell's test point (5 pixels right of and below its top-left corner)
 // reads BoardGrey; stops at the first uncovered cell.
-bool CoverageTest(const PlayState& state, const Bitmap& bitmap);
+bool coverageTest(const PlayState& state, const Bitmap& bitmap);

@@ -108,7 +108,7 @@ __attribute__((target("avx2"))) void composeWide(QImage& image, int period, cons
 
 } // namespace
 
-bool WideBoardStoresAvailable()
+bool wideBoardStoresAvailable()
 {
 #ifdef PENTOMINO_WIDE_STORES
     static const bool available = __builtin_cpu_supports("avx2");
@@ -129,7 +129,7 @@ void composeInto(QImage& image, int period, std::span<const QRgb> lineRow, std::
     // costs about what clearing it does; drawn over layer by layer, every layer would fetch it
     // again. So each band gets its rows and then every rectangle's share of it, in drawing order.
 #ifdef PENTOMINO_WIDE_STORES
-    if (stores == BoardStores::Wide && WideBoardStoresAvailable()) {
+    if (stores == BoardStores::Wide && wideBoardStoresAvailable()) {
         composeWide(image, period, lineRow.data(), otherRow.data(), rects);
         return;
     }
@@ -141,14 +141,14 @@ void composeInto(QImage& image, int period, std::span<const QRgb> lineRow, std::
 
 } // namespace
 
-Bitmap ComposeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
+Bitmap composeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
                          std::span<const QRgb> otherRow, std::span<const PixelRect> rects)
 {
-    return ComposeBoardImage(width, height, period, lineRow, otherRow, rects,
-                             WideBoardStoresAvailable() ? BoardStores::Wide : BoardStores::Portable);
+    return composeBoardImage(width, height, period, lineRow, otherRow, rects,
+                             wideBoardStoresAvailable() ? BoardStores::Wide : BoardStores::Portable);
 }
 
-void ComposeBoardImage(Bitmap& bitmap, int width, int height, int period, std::span<const QRgb> lineRow,
+void composeBoardImage(Bitmap& bitmap, int width, int height, int period, std::span<const QRgb> lineRow,
                        std::span<const QRgb> otherRow, std::span<const PixelRect> rects)
 {
     const QImage& current = bitmap.image();
@@ -157,10 +157,10 @@ void ComposeBoardImage(Bitmap& bitmap, int width, int height, int period, std::s
         || !bitmap.image().isDetached())
         bitmap = Bitmap(width, height, Bitmap::Uncleared{});
     composeInto(bitmap.image(), period, lineRow, otherRow, rects,
-                WideBoardStoresAvailable() ? BoardStores::Wide : BoardStores::Portable);
+                wideBoardStoresAvailable() ? BoardStores::Wide : BoardStores::Portable);
 }
 
-Bitmap ComposeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
+Bitmap composeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
                          std::span<const QRgb> otherRow, std::span<const PixelRect> rects,
                          BoardStores stores)
 {

@@ -2,12 +2,12 @@
 
 #include "platform/core/clock.h"
 
-QString ElapsedText(const PlayState& state, double nowDays, const QLocale& locale)
+QString elapsedText(const PlayState& state, double nowDays, const QLocale& locale)
 {
-    return FormatElapsed(nowDays - state.StartTime, locale);
+    return formatElapsed(nowDays - state.StartTime, locale);
 }
 
-bool AnnouncesSuccess(const PlayState& state)
+bool announcesSuccess(const PlayState& state)
 {
     return state.Solved && !state.Dragging;
 }

@@ -8,6 +8,6 @@
 
 constexpr double OneMinute = 1.0 / 1440.0;
 
-QString ElapsedText(const PlayState& state, double nowDays, const QLocale& locale = QLocale());
+QString elapsedText(const PlayState& state, double nowDays, const QLocale& locale = QLocale());
 // A covered figure counts only when no drag is in progress.
-bool AnnouncesSuccess(const PlayState& state);
+bool announcesSuccess(const PlayState& state);

@@ -89,7 +89,7 @@ std::vector<QPoint> CompletionBoard::boardCellsOf(uint64_t figureCells) const
 
 std::optional<CompletionBoard> ReadCompletionBoard(const PlayState& state, int width, int height)
 {
-    const BoardGeometry g = ComputeBoardGeometry(state, width, height);
+    const BoardGeometry g = computeBoardGeometry(state, width, height);
     CompletionBoard board;
     std::vector<std::string> rows;
     for (int32_t r = 1; r <= state.FigureRowCount; ++r)

@@ -31,7 +31,7 @@ struct CompletionBoard {
 
 // The board of `state` for a paint box of width x height pixels; nullopt when the solver cannot
 // take it (a piece outline that is not whole cells, above 64 figure cells or 32 pieces).
-// throws as ComputeBoardGeometry
+// throws as computeBoardGeometry
 std::optional<CompletionBoard> ReadCompletionBoard(const PlayState& state, int width, int height);
 
 // What the pieces and the figure look like now, in one string: equal strings, equal boards.

@@ -11,19 +11,19 @@ int32_t negated(int32_t v)
 
 } // namespace
 
-void Turn(std::span<TPoint32> vertices)
+void turn(std::span<TPoint32> vertices)
 {
     for (TPoint32& v : vertices)
         v = {v.y, negated(v.x)};
 }
 
-void Mirror(std::span<TPoint32> vertices)
+void mirror(std::span<TPoint32> vertices)
 {
     for (TPoint32& v : vertices)
         v.x = negated(v.x);
 }
 
-void MoveToTop(DrawOrderTable& drawOrder, int32_t k)
+void moveToTop(DrawOrderTable& drawOrder, int32_t k)
 {
     // The read index skips k at most once, so it never passes slot 12 and the result has k only in
     // slot 12, whatever the old order held.

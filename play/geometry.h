@@ -7,10 +7,10 @@
 #include <span>
 
 // (x, y) := (y, -x) for each vertex: a quarter turn clockwise on screen (y points up).
-void Turn(std::span<TPoint32> vertices);
+void turn(std::span<TPoint32> vertices);
 // x := -x for each vertex: left to right on screen.
-void Mirror(std::span<TPoint32> vertices);
+void mirror(std::span<TPoint32> vertices);
 
 // Piece k goes to slot 12; the other eleven keep their order and close the gap. Always
 // rewrites exactly slots 1..12.
-void MoveToTop(DrawOrderTable& drawOrder, int32_t k);
+void moveToTop(DrawOrderTable& drawOrder, int32_t k);

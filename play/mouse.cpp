@@ -22,7 +22,7 @@ TPiece& selected(PlayState& state)
 
 } // namespace
 
-bool PieceMouseDown(PlayState& state, MouseButton button, ShiftState shift, int x, int y, TColor pixel)
+bool pieceMouseDown(PlayState& state, MouseButton button, ShiftState shift, int x, int y, TColor pixel)
 {
     state.SelectedPiece = 0;
     // Every match counts, so with equal colours the last of them in table order wins.
@@ -34,7 +34,7 @@ bool PieceMouseDown(PlayState& state, MouseButton button, ShiftState shift, int 
         state.DragOffsetX = x - state.CellSize * piece.X;
         state.DragOffsetY = y - state.CellSize * piece.Y;
         state.SelectedPiece = k;
-        MoveToTop(state.DrawOrder, k);
+        moveToTop(state.DrawOrder, k);
     }
 
     switch (button) {
@@ -46,9 +46,9 @@ bool PieceMouseDown(PlayState& state, MouseButton button, ShiftState shift, int 
             return false;
         // Any other key, button or the double-click flag makes it a turn.
         if (shift == (ssCtrl | ssRight))
-            Mirror(outline(selected(state)));
+            mirror(outline(selected(state)));
         else
-            Turn(outline(selected(state)));
+            turn(outline(selected(state)));
         return true;
     case MouseButton::Middle:
         return false;
@@ -56,7 +56,7 @@ bool PieceMouseDown(PlayState& state, MouseButton button, ShiftState shift, int 
     return false;
 }
 
-bool PieceMouseMove(PlayState& state, int x, int y)
+bool pieceMouseMove(PlayState& state, int x, int y)
 {
     if (!state.Dragging)
         return false;
@@ -66,7 +66,7 @@ bool PieceMouseMove(PlayState& state, int x, int y)
     return true;
 }
 
-bool PieceMouseUp(PlayState& state, int x, int y)
+bool pieceMouseUp(PlayState& state, int x, int y)
 {
     if (!state.Dragging)
         return false;
@@ -76,7 +76,7 @@ bool PieceMouseUp(PlayState& state, int x, int y)
     return true;
 }
 
-void EndDrag(PlayState& state)
+void endDrag(PlayState& state)
 {
     state.Dragging = false;
 }

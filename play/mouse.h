@@ -8,9 +8,9 @@
 #include "playstate.h"
 
 // `pixel`: colour of the displayed pixel at (x, y).
-bool PieceMouseDown(PlayState& state, MouseButton button, ShiftState shift, int x, int y, TColor pixel);
-bool PieceMouseMove(PlayState& state, int x, int y);
+bool pieceMouseDown(PlayState& state, MouseButton button, ShiftState shift, int x, int y, TColor pixel);
+bool pieceMouseMove(PlayState& state, int x, int y);
 // Snaps the selected piece (halves to even). Dragging is left true: the caller repaints first
-// and then ends the drag with EndDrag.
-bool PieceMouseUp(PlayState& state, int x, int y);
-void EndDrag(PlayState& state);
+// and then ends the drag with endDrag.
+bool pieceMouseUp(PlayState& state, int x, int y);
+void endDrag(PlayState& state);

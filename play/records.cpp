@@ -85,7 +85,7 @@ QString HelpText(bool withoutHelp)
 
 QString BestTimeText(const FigureRecord& record, const QLocale& locale)
 {
-    return FormatElapsed(double(record.BestMs) / MillisecondsPerDay, locale);
+    return formatElapsed(double(record.BestMs) / MillisecondsPerDay, locale);
 }
 
 QString RecordToolTip(const std::optional<FigureRecord>& record, const QLocale& locale)

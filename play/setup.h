@@ -10,10 +10,10 @@
 constexpr int FigureCells = 60;
 
 // DrawOrder slots 1..12 := 1..12; slot 0 and 13..25 are left alone.
-void ResetDrawOrder(PlayState& state);
+void resetDrawOrder(PlayState& state);
 
 // "Fehler: " + the whole entry + " / " + count, or nothing when count is 60.
-std::optional<std::string> CellCountMessage(const std::string& entry, int32_t count);
+std::optional<std::string> cellCountMessage(const std::string& entry, int32_t count);
 
 // CellSize from the paint box height: Round(height x 28 / 573).
-int32_t CellSizeForHeight(int height);
+int32_t cellSizeForHeight(int height);

@@ -21,7 +21,7 @@ bool PieceWheelTurn(PlayState& state, bool clockwise, int x, int y, TColor pixel
     if (state.Dragging)
         return false;
     // The middle press picks as the right press does and goes no further.
-    PieceMouseDown(state, MouseButton::Middle, 0, x, y, pixel);
+    pieceMouseDown(state, MouseButton::Middle, 0, x, y, pixel);
     const int32_t k = state.SelectedPiece;
     if (k < 1 || k > std::min<int32_t>(state.PieceCount, MaxPieces))
         return false;
@@ -30,6 +30,6 @@ bool PieceWheelTurn(PlayState& state, bool clockwise, int x, int y, TColor pixel
     const std::span<TPoint32> outline(piece.Vertices.data(), size_t(n));
     // Back is three turns forward, vertex for vertex the same as the inverse turn.
     for (int turns = clockwise ? 1 : 3; turns > 0; --turns)
-        Turn(outline);
+        turn(outline);
     return true;
 }

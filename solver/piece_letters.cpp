@@ -14,7 +14,7 @@ struct Picture {
 };
 
 // One orientation of each pentomino; the others are found by turning the piece.
-constexpr std::array<Picture, 12> kPentominoes{{
+constexpr std::array<Picture, 12> Pentominoes{{
     {'F', {".##", "##.", ".#.", "", ""}},
     {'I', {"#", "#", "#", "#", "#"}},
     {'L', {"#.", "#.", "#.", "##", ""}},
@@ -46,7 +46,7 @@ char pentominoLetter(const Shape& cells)
     const Shape piece = normalized(cells);
     if (piece.size() != 5)
         return 0;
-    for (const Picture& p : kPentominoes) {
+    for (const Picture& p : Pentominoes) {
         const std::vector<Orientation> all = orientations(shapeOf(p));
         if (std::any_of(all.begin(), all.end(), [&](const Orientation& o) { return o.cells == piece; }))
             return p.letter;

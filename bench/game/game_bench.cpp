@@ -23,7 +23,7 @@ std::unique_ptr<Tpentoform> g_window;
 Tpentoform& window()
 {
     if (!g_window) {
-        SetApplicationTitle("Pentomino");
+        setApplicationTitle("Pentomino");
         g_window = std::make_unique<Tpentoform>();
         pentoform = g_window.get();
         g_window->show();
@@ -39,8 +39,8 @@ void BM_PaintFloor(benchmark::State& state)
     PaintBox* box = window().PB1;
     for (auto _ : state) {
         Bitmap bitmap(box->width(), box->height());
-        box->Show(bitmap.image());
-        benchmark::DoNotOptimize(box->Pixel(0, 0));
+        box->showImage(bitmap.image());
+        benchmark::DoNotOptimize(box->pixel(0, 0));
     }
 }
 BENCHMARK(BM_PaintFloor)->Unit(benchmark::kMicrosecond);
@@ -71,7 +71,7 @@ void BM_DragMove(benchmark::State& state)
     const QImage& shown = w.PB1->displayed();
     for (int y = 0; y < shown.height() && grab.x() < 0; ++y)
         for (int x = 0; x < shown.width() && grab.x() < 0; ++x)
-            if (w.PB1->Pixel(x, y) == w.state().Pieces[1].Color)
+            if (w.PB1->pixel(x, y) == w.state().Pieces[1].Color)
                 grab = QPoint(x, y);
     sendMouse(w.PB1, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     int step = 0;
@@ -109,7 +109,7 @@ BENCHMARK(BM_LoadTexts)->Unit(benchmark::kMicrosecond);
 // zlib alone, into buffers of the known size: what any loading of the two texts costs.
 void BM_InflateFloor(benchmark::State& state)
 {
-    const ByteSpan packed[2] = {FindResource("RT_RCDATA", "PENTO"), FindResource("RT_RCDATA", "PENTX")};
+    const ByteSpan packed[2] = {findResource("RT_RCDATA", "PENTO"), findResource("RT_RCDATA", "PENTX")};
     std::string out[2] = {std::string(985, '\0'), std::string(64 * 1024, '\0')};
     for (auto _ : state) {
         for (int i = 0; i < 2; ++i) {

@@ -55,7 +55,7 @@ std::vector<CorpusFigure> CorpusFigures()
     std::vector<CorpusFigure> figures;
     for (int i = 0; i < list.count(); ++i) {
         PlayState state;
-        ResetDrawOrder(state);
+        resetDrawOrder(state);
         ReadPieceSet(pieceText, state);
         ReadFigure(figureText, list, i, state);
         std::optional<CompletionBoard> board = ReadCompletionBoard(state, 979, 573);

@@ -150,7 +150,7 @@ void BM_ReadCompletionBoard(benchmark::State& state)
         StringList list;
         FillFigureList(figureText, list);
         PlayState s;
-        ResetDrawOrder(s);
+        resetDrawOrder(s);
         ReadPieceSet(pieceText, s);
         ReadFigure(figureText, list, 0, s);
         return s;

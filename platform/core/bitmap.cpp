@@ -49,7 +49,7 @@ void Canvas::polygon(std::span<const QPoint> points)
 {
     // Pieces are rectilinear: their pixels go straight into the image, many times faster than
     // QPainter's general scan conversion and stroking, with the very same result.
-    if (DrawRectilinearPolygon(m_image, points, m_pen, m_brush))
+    if (drawRectilinearPolygon(m_image, points, m_pen, m_brush))
         return;
     painter().drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
 }

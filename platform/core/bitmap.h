@@ -11,14 +11,14 @@
 
 // Windows RGB value: red in bits 0..7, green 8..15, blue 16..23.
 using TColor = uint32_t;
-constexpr TColor RGBColor(int r, int g, int b)
+constexpr TColor rgbColor(int r, int g, int b)
 {
     return TColor(r & 0xFF) | TColor(g & 0xFF) << 8 | TColor(b & 0xFF) << 16;
 }
 // What a pixel read outside the image gives; equals no colour the program draws.
 constexpr TColor ClrInvalid = 0xFFFFFFFF;
 
-inline TColor toTColor(QRgb rgb) { return RGBColor(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+inline TColor toTColor(QRgb rgb) { return rgbColor(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 inline QColor toQColor(TColor c) { return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)); }
 
 // Draws into the image it was made for, which must outlive it. Every call has drawn its pixels
@@ -46,8 +46,8 @@ private:
     QPainter& painter();
 
     QImage& m_image;
-    TColor m_pen = RGBColor(0, 0, 0);
-    TColor m_brush = RGBColor(255, 255, 255);
+    TColor m_pen = rgbColor(0, 0, 0);
+    TColor m_brush = rgbColor(255, 255, 255);
     // Begun on the first drawing that needs it: the board's pieces never do.
     std::optional<QPainter> m_painter;
 };

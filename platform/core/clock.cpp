@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr double kMillisecondsPerDay = 86'400'000.0;
+constexpr double MillisecondsPerDay = 86'400'000.0;
 // About 31,000 years; keeps the conversion to an integer defined for any input.
-constexpr double kMaxMilliseconds = 1e15;
+constexpr double MaxMilliseconds = 1e15;
 
 TimeSource& installedSource()
 {
@@ -58,7 +58,7 @@ QString twoDigits(int64_t value)
 
 } // namespace
 
-double MonotonicNowDays()
+double monotonicNowDays()
 {
     using Clock = std::chrono::steady_clock;
     static const Clock::time_point start = Clock::now();
@@ -66,22 +66,22 @@ double MonotonicNowDays()
     return elapsed.count() / 86'400.0;
 }
 
-double NowDays()
+double nowDays()
 {
     const TimeSource& source = installedSource();
-    return source ? source() : MonotonicNowDays();
+    return source ? source() : monotonicNowDays();
 }
 
-void SetTimeSource(TimeSource source)
+void setTimeSource(TimeSource source)
 {
     installedSource() = std::move(source);
 }
 
-QString FormatElapsed(double days, const QLocale& locale)
+QString formatElapsed(double days, const QLocale& locale)
 {
-    double ms = std::nearbyint(std::fabs(days) * kMillisecondsPerDay);
-    if (!(ms <= kMaxMilliseconds)) // also NaN
-        ms = std::isnan(ms) ? 0.0 : kMaxMilliseconds;
+    double ms = std::nearbyint(std::fabs(days) * MillisecondsPerDay);
+    if (!(ms <= MaxMilliseconds)) // also NaN
+        ms = std::isnan(ms) ? 0.0 : MaxMilliseconds;
     const auto total = static_cast<int64_t>(ms);
     const int64_t hours = total / 3'600'000;
     const int64_t minutes = total / 60'000 % 60;

@@ -15,8 +15,8 @@ namespace {
 
 // Far beyond any picture the program shows; a header that claims more is damaged or hostile,
 // and decoding it would mean allocating gigabytes for a few bytes of input.
-constexpr int kMaxSide = 8192;
-constexpr int64_t kMaxPixels = 16 * 1024 * 1024;
+constexpr int MaxSide = 8192;
+constexpr int64_t MaxPixels = 16 * 1024 * 1024;
 
 struct MemoryReader {
     ByteSpan data;
@@ -58,10 +58,10 @@ using GifHandle = std::unique_ptr<GifFileType, GifCloser>;
 
 void checkSize(const char* what, int width, int height)
 {
-    if (width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxPixels)
+    if (width > MaxSide || height > MaxSide || int64_t(width) * height > MaxPixels)
         fail(std::string(what) + " of " + std::to_string(width) + " x " + std::to_string(height)
-             + " pixels is larger than " + std::to_string(kMaxSide) + " x "
-             + std::to_string(kMaxSide) + " or " + std::to_string(kMaxPixels) + " pixels");
+             + " pixels is larger than " + std::to_string(MaxSide) + " x "
+             + std::to_string(MaxSide) + " or " + std::to_string(MaxPixels) + " pixels");
 }
 
 // Every possible index has an entry, so a pixel whose index lies past the colour map's end
@@ -108,13 +108,13 @@ void drawImage(GifFileType* gif, QImage& screen, int transparent)
 
     // Interlaced images arrive in four passes: every 8th row from 0, every 8th from 4, every 4th
     // from 2, every 2nd from 1.
-    static constexpr int kPassStart[4] = {0, 4, 2, 1};
-    static constexpr int kPassStep[4] = {8, 8, 4, 2};
+    static constexpr int PassStart[4] = {0, 4, 2, 1};
+    static constexpr int PassStep[4] = {8, 8, 4, 2};
     std::vector<int> rowOrder;
     rowOrder.reserve(size_t(desc.Height));
     if (desc.Interlace) {
         for (int pass = 0; pass < 4; ++pass)
-            for (int row = kPassStart[pass]; row < desc.Height; row += kPassStep[pass])
+            for (int row = PassStart[pass]; row < desc.Height; row += PassStep[pass])
                 rowOrder.push_back(row);
     } else {
         for (int row = 0; row < desc.Height; ++row)
@@ -144,7 +144,7 @@ void drawImage(GifFileType* gif, QImage& screen, int transparent)
 
 } // namespace
 
-QImage DecodeGif(ByteSpan data)
+QImage decodeGif(ByteSpan data)
 {
     MemoryReader reader{data};
     int error = 0;

@@ -8,4 +8,4 @@
 // The first image of the GIF, painted on the logical screen (background colour where the image
 // does not cover it), as QImage::Format_RGB32.
 // throws Exception with a message naming the fault for data that is no readable GIF
-QImage DecodeGif(ByteSpan data);
+QImage decodeGif(ByteSpan data);

@@ -191,7 +191,7 @@ private:
 
 // The pixels of a rectilinear polygon as solid rectangles in drawing order, each clipped to the
 // width x height image and not empty, through sink(PixelRect); false, emitting nothing, where
-// DrawRectilinearPolygon declines the polygon.
+// drawRectilinearPolygon declines the polygon.
 template <typename Emit>
 bool rasterise(std::span<const QPoint> points, int width, int height, TColor pen, TColor brush, Emit&& sink)
 {
@@ -258,13 +258,13 @@ bool rasterise(std::span<const QPoint> points, int width, int height, TColor pen
 
 } // namespace
 
-bool RectilinearPolygonRects(std::span<const QPoint> points, int width, int height, TColor pen,
+bool rectilinearPolygonRects(std::span<const QPoint> points, int width, int height, TColor pen,
                              TColor brush, std::vector<PixelRect>& out)
 {
     return rasterise(points, width, height, pen, brush, [&](const PixelRect& r) { out.push_back(r); });
 }
 
-bool DrawRectilinearPolygon(QImage& image, std::span<const QPoint> points, TColor pen, TColor brush)
+bool drawRectilinearPolygon(QImage& image, std::span<const QPoint> points, TColor pen, TColor brush)
 {
     if (!writableDirectly(image))
         return false;

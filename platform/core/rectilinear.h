@@ -16,7 +16,7 @@
 // an edge one pixel long before or after clipping to the image grown by one pixel, a vertex on
 // that grown image's border); the caller then draws it some other way.
 constexpr int RectilinearCoordinateLimit = 16384;
-bool DrawRectilinearPolygon(QImage& image, std::span<const QPoint> points, TColor pen, TColor brush);
+bool drawRectilinearPolygon(QImage& image, std::span<const QPoint> points, TColor pen, TColor brush);
 
 // A solid rectangle [left, right) x [top, bottom) of one 32-bit pixel value.
 struct PixelRect {
@@ -26,8 +26,8 @@ struct PixelRect {
     int bottom;
     QRgb pixel;
 };
-// What DrawRectilinearPolygon would draw on an RGB32 image of width x height, as rectangles
+// What drawRectilinearPolygon would draw on an RGB32 image of width x height, as rectangles
 // within the image to fill in this order, appended to `out`; false, adding nothing, where it
 // declines the polygon. For composing a picture in pieces of the image at a time.
-bool RectilinearPolygonRects(std::span<const QPoint> points, int width, int height, TColor pen,
+bool rectilinearPolygonRects(std::span<const QPoint> points, int width, int height, TColor pen,
                              TColor brush, std::vector<PixelRect>& out);

@@ -17,7 +17,7 @@ std::string upper(std::string s)
 
 } // namespace
 
-ByteSpan FindResource(const std::string& type, const std::string& name)
+ByteSpan findResource(const std::string& type, const std::string& name)
 {
     // Path separators in a name would reach other entries of the store, which a name never means.
     if (name.empty() || name.find_first_of("/\\:") != std::string::npos)

@@ -11,4 +11,4 @@ using ByteSpan = std::span<const uint8_t>;
 
 // The stored bytes, valid for the whole run.
 // throws EResNotFound "Resource %s not found" with `name` as asked
-ByteSpan FindResource(const std::string& type, const std::string& name);
+ByteSpan findResource(const std::string& type, const std::string& name);

@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr TColor Red = RGBColor(255, 0, 0);
-constexpr TColor Blue = RGBColor(0, 0, 255);
+constexpr TColor Red = rgbColor(255, 0, 0);
+constexpr TColor Blue = rgbColor(0, 0, 255);
 const TColor DarkGrey = golden::shipped(5).colour(); // close to the board's grey
 
 // '.' white, '+' BoardGrey, 'M' maroon cell outline, '#' black piece outline, 'r' red, 'b' blue.
 std::string picture(const Bitmap& bitmap, const QRect& region)
 {
-    const std::map<TColor, char> legend = {{RGBColor(255, 255, 255), '.'}, {BoardGrey, '+'},
+    const std::map<TColor, char> legend = {{rgbColor(255, 255, 255), '.'}, {BoardGrey, '+'},
                                            {CellFrame, 'M'}, {PieceFrame, '#'}, {Red, 'r'},
                                            {Blue, 'b'}};
     std::ostringstream out;
@@ -70,7 +70,7 @@ struct SmallBoard {
     Bitmap paint() const
     {
         Bitmap bitmap(85, 13);
-        DrawBoard(state, bitmap);
+        drawBoard(state, bitmap);
         return bitmap;
     }
 };
@@ -126,7 +126,7 @@ TEST(BoardDrawing, PieceLiesOneCellRightOfItsPositionWithYUp)
 +.....#rrrrr#+++++M
 +.....#rrrrr#+++++M
 ++++++#######MMMMMM)");
-    EXPECT_FALSE(CoverageTest(board.state, bitmap)); // the right cell is still grey
+    EXPECT_FALSE(coverageTest(board.state, bitmap)); // the right cell is still grey
 }
 
 TEST(BoardDrawing, LaterInThePaintOrderIsOnTop)
@@ -189,7 +189,7 @@ TEST(CoverageTest, AnyPieceColourOrOutlineAtATestPointCounts)
         int k = 0;
         for (const auto& [colour, x] : row.pieces)
             addSquare(board.state, ++k, colour, x, 2);
-        EXPECT_EQ(CoverageTest(board.state, board.paint()), row.covered) << row.what;
+        EXPECT_EQ(coverageTest(board.state, board.paint()), row.covered) << row.what;
     }
 }
 
@@ -197,8 +197,8 @@ TEST(CoverageTest, BoardWithoutFigureCountsAsCovered)
 {
     const PlayState before; // before the first set-up: no rows, no pieces
     Bitmap bitmap(979, 573);
-    DrawBoard(before, bitmap);
-    EXPECT_TRUE(CoverageTest(before, bitmap));
+    drawBoard(before, bitmap);
+    EXPECT_TRUE(coverageTest(before, bitmap));
 }
 
 TEST(BoardGeometry, CentresRightOfThePieceColumnsWithTiesToEven)
@@ -225,7 +225,7 @@ TEST(BoardGeometry, CentresRightOfThePieceColumnsWithTiesToEven)
         s.CellSize = row.cellSize;
         s.FigureWidth = row.figureWidth;
         s.FigureRowCount = row.figureRows;
-        const BoardGeometry g = ComputeBoardGeometry(s, row.width, row.height);
+        const BoardGeometry g = computeBoardGeometry(s, row.width, row.height);
         EXPECT_EQ(g.cx, row.expected.cx) << row.what;
         EXPECT_EQ(g.cy, row.expected.cy) << row.what;
         EXPECT_EQ(g.halfW, row.expected.halfW) << row.what;
@@ -237,7 +237,7 @@ TEST(BoardDrawing, GridLinesLieOnEveryMultipleOfTheCellSize)
 {
     const PlayState empty;
     Bitmap bitmap(979, 573);
-    DrawBoard(empty, bitmap);
+    drawBoard(empty, bitmap);
     std::vector<int> columns;
     for (int x = 0; x < 979; ++x)
         if (bitmap.pixel(x, 5) == BoardGrey)
@@ -262,19 +262,19 @@ TEST(BoardDrawing, DesignedRectangleStandsAtColumnsEighteenToTwentySeven)
 {
     const PlayState s = designedBoard();
     Bitmap bitmap(979, 573);
-    DrawBoard(s, bitmap);
+    drawBoard(s, bitmap);
     // First cell: (504, 196) up to the exclusive limits (533, 225).
     EXPECT_EQ(bitmap.pixel(504, 196), CellFrame);
     EXPECT_EQ(bitmap.pixel(532, 224), CellFrame);
     EXPECT_EQ(bitmap.pixel(509, 201), BoardGrey); // its test point
-    EXPECT_EQ(bitmap.pixel(503, 210), RGBColor(255, 255, 255));
-    EXPECT_EQ(bitmap.pixel(510, 195), RGBColor(255, 255, 255));
+    EXPECT_EQ(bitmap.pixel(503, 210), rgbColor(255, 255, 255));
+    EXPECT_EQ(bitmap.pixel(510, 195), rgbColor(255, 255, 255));
     // Last cell, column 27 of row 12: its outline ends at 784 and 364.
     EXPECT_EQ(bitmap.pixel(784, 350), CellFrame);
-    EXPECT_EQ(bitmap.pixel(785, 350), RGBColor(255, 255, 255));
+    EXPECT_EQ(bitmap.pixel(785, 350), rgbColor(255, 255, 255));
     EXPECT_EQ(bitmap.pixel(770, 364), CellFrame);
-    EXPECT_EQ(bitmap.pixel(770, 365), RGBColor(255, 255, 255));
-    EXPECT_FALSE(CoverageTest(s, bitmap));
+    EXPECT_EQ(bitmap.pixel(770, 365), rgbColor(255, 255, 255));
+    EXPECT_FALSE(coverageTest(s, bitmap));
 }
 
 TEST(BoardDrawing, OddAndEvenWidthsSpanAroundTheCentreColumn)
@@ -289,7 +289,7 @@ TEST(BoardDrawing, OddAndEvenWidthsSpanAroundTheCentreColumn)
         PlayState s;
         setFigure(s, {std::string(size_t(row.width), '#')});
         Bitmap bitmap(979, 573);
-        DrawBoard(s, bitmap);
+        drawBoard(s, bitmap);
         const auto testPoint = [&](int column) { return bitmap.pixel((23 + column) * 28 + 5, 10 * 28 + 5); };
         EXPECT_EQ(testPoint(row.first), BoardGrey) << row.width;
         EXPECT_EQ(testPoint(row.last), BoardGrey) << row.width;
@@ -304,12 +304,12 @@ TEST(BoardDrawing, OnlyHashesAreCellsAndShortRowsEndEarly)
     board.state.CellSize = 6;
     setFigure(board.state, {"#.", "x#", "#"});
     Bitmap bitmap(85, 31);
-    DrawBoard(board.state, bitmap);
+    drawBoard(board.state, bitmap);
     // cy = Round(31 / 12) = 3, halfH = -1: rows 1..3 at y 12, 18, 24; columns 12 and 13.
     EXPECT_EQ(bitmap.pixel(77, 17), BoardGrey);
-    EXPECT_EQ(bitmap.pixel(83, 17), RGBColor(255, 255, 255));
-    EXPECT_EQ(bitmap.pixel(77, 23), RGBColor(255, 255, 255));
+    EXPECT_EQ(bitmap.pixel(83, 17), rgbColor(255, 255, 255));
+    EXPECT_EQ(bitmap.pixel(77, 23), rgbColor(255, 255, 255));
     EXPECT_EQ(bitmap.pixel(83, 23), BoardGrey);
     EXPECT_EQ(bitmap.pixel(77, 29), BoardGrey);
-    EXPECT_EQ(bitmap.pixel(83, 29), RGBColor(255, 255, 255));
+    EXPECT_EQ(bitmap.pixel(83, 29), rgbColor(255, 255, 255));
 }

@@ -46,14 +46,14 @@ TEST_F(InstructionText, FitsItsBoxInEveryInstalledFace)
 {
     // The project installs both; without them this would measure only fall-backs.
     ASSERT_TRUE(installed("DejaVu Sans") && installed("Liberation Sans"));
-    const QStringList faces = VerdanaFont(12).families();
+    const QStringList faces = verdanaFont(12).families();
     ASSERT_GE(faces.size(), 4);
     int measured = 0;
     for (const QString& family : faces) {
         if (!installed(family))
             continue;
         SCOPED_TRACE(family.toStdString());
-        QFont font = VerdanaOrStandInFont(12);
+        QFont font = verdanaOrStandInFont(12);
         font.setFamilies({family});
         window->L2->setFont(font);
         // The system's face comes by an alias, so it has a name of its own.
@@ -70,7 +70,7 @@ TEST_F(InstructionText, WindowTakesTheFirstInstalledFaceAndShowsAllFourLines)
 {
     if (const char* hidden = std::getenv("PENTOMINO_HIDDEN_FONT"))
         ASSERT_FALSE(installed(QString::fromUtf8(hidden))) << "the fontconfig file of this run hides no " << hidden;
-    const QStringList faces = VerdanaFont(12).families();
+    const QStringList faces = verdanaFont(12).families();
     QString first;
     for (const QString& family : faces)
         if (first.isEmpty() && installed(family))

@@ -51,7 +51,7 @@ TEST_F(StartedBoard, EveryPieceShowsAtItsStartPlaceInItsColour)
 {
     for (const PiecePoint& p : StartPlaces) {
         const TColor colour = golden::shipped(p.piece).colour();
-        EXPECT_EQ(window->PB1->Pixel(p.inside.x(), p.inside.y()), colour) << "piece " << p.piece;
+        EXPECT_EQ(window->PB1->pixel(p.inside.x(), p.inside.y()), colour) << "piece " << p.piece;
         EXPECT_EQ(window->state().Pieces[size_t(p.piece)].Color, colour) << "piece " << p.piece;
     }
 }
@@ -60,12 +60,12 @@ TEST_F(StartedBoard, FirstFigureStandsCentredRightOfThePieces)
 {
     const PaintBox& box = *window->PB1;
     EXPECT_EQ(box.displayed().size(), QSize(979, 573));
-    EXPECT_EQ(box.Pixel(504, 196), CellFrame);
-    EXPECT_EQ(box.Pixel(532, 224), CellFrame);
-    EXPECT_EQ(box.Pixel(509, 201), BoardGrey);
-    EXPECT_EQ(box.Pixel(784, 364), CellFrame); // bottom-right corner of the last cell
-    EXPECT_EQ(box.Pixel(785, 350), RGBColor(255, 255, 255));
-    EXPECT_EQ(box.Pixel(476, 210), BoardGrey); // a plain grid line left of the figure
+    EXPECT_EQ(box.pixel(504, 196), CellFrame);
+    EXPECT_EQ(box.pixel(532, 224), CellFrame);
+    EXPECT_EQ(box.pixel(509, 201), BoardGrey);
+    EXPECT_EQ(box.pixel(784, 364), CellFrame); // bottom-right corner of the last cell
+    EXPECT_EQ(box.pixel(785, 350), rgbColor(255, 255, 255));
+    EXPECT_EQ(box.pixel(476, 210), BoardGrey); // a plain grid line left of the figure
 }
 
 TEST_F(StartedBoard, PaintEventRecomputesCoverage)

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application application(argc, argv);
-    SetApplicationTitle("Pentomino");
+    setApplicationTitle("Pentomino");
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshot.png");
 
     Tpentoform window;

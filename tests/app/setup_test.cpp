@@ -44,7 +44,7 @@ PieceTable shippedPieces()
 
 void select(Tpentoform& window, int entry)
 {
-    window.LB1->SetItemIndex(entry);
+    window.LB1->setItemIndex(entry);
     window.Button1->click();
 }
 
@@ -74,7 +74,7 @@ TEST_F(FigureSetUp, ResetButtonPutsPiecesOrderAndClockBackToTheStart)
     s.DrawOrder[0] = 77;  // slots outside 1..12 are not the set-up's
     s.DrawOrder[13] = 88;
     Timer* timer = window->Timer1;
-    timer->SetEnabled(false); // as after a solved figure
+    timer->setEnabled(false); // as after a solved figure
     clock.set(0.625);
 
     window->Button1->click();
@@ -91,7 +91,7 @@ TEST_F(FigureSetUp, ResetButtonPutsPiecesOrderAndClockBackToTheStart)
     EXPECT_EQ(s.DrawOrder[0], 77);
     EXPECT_EQ(s.DrawOrder[13], 88);
     EXPECT_EQ(s.StartTime, 0.625);
-    EXPECT_TRUE(timer->Enabled());
+    EXPECT_TRUE(timer->isEnabled());
     EXPECT_FALSE(s.Solved);
     EXPECT_TRUE(log.messages().empty());
 }
@@ -155,10 +155,10 @@ TEST_F(FigureSetUp, FigureOfFiftyNineCellsIsPaintedAfterTheMessage)
 {
     select(*window, 1);
     // "Ohne Bild" is two rows of 30 and 29 cells; its first cell is grey on the board.
-    const BoardGeometry g = ComputeBoardGeometry(window->state(), 979, 573);
+    const BoardGeometry g = computeBoardGeometry(window->state(), 979, 573);
     const int x = (g.cx + g.halfW) * 28 + 5;
     const int y = (g.cy + g.halfH) * 28 + 5;
-    EXPECT_EQ(window->PB1->Pixel(x, y), BoardGrey);
+    EXPECT_EQ(window->PB1->pixel(x, y), BoardGrey);
 }
 
 TEST_F(FigureSetUp, MissingSectionIsReportedAndTheProgramGoesOn)
@@ -173,7 +173,7 @@ TEST_F(FigureSetUp, MissingSectionIsReportedAndTheProgramGoesOn)
     // The set-up ended at the figure: clock and pieces were reset already, the rows are those
     // of the previous figure.
     EXPECT_EQ(window->state().StartTime, 0.875);
-    EXPECT_TRUE(window->Timer1->Enabled());
+    EXPECT_TRUE(window->Timer1->isEnabled());
     EXPECT_EQ(window->state().FigureRowCount, 6);
     EXPECT_TRUE(window->isVisible());
 
@@ -185,10 +185,10 @@ TEST_F(FigureSetUp, MissingSectionIsReportedAndTheProgramGoesOn)
 
 TEST(CellCountMessage, NamesTheWholeEntryAndTheCount)
 {
-    EXPECT_EQ(CellCountMessage("Rechteck 6 x 10\ty302", 60), std::nullopt);
-    EXPECT_EQ(CellCountMessage("Rechteck 6 x 10\ty302", 59), "Fehler: Rechteck 6 x 10\ty302 / 59");
-    EXPECT_EQ(CellCountMessage("Stra\xDF", 0), "Fehler: Stra\xDF / 0");
-    EXPECT_EQ(CellCountMessage("", 61), "Fehler:  / 61");
+    EXPECT_EQ(cellCountMessage("Rechteck 6 x 10\ty302", 60), std::nullopt);
+    EXPECT_EQ(cellCountMessage("Rechteck 6 x 10\ty302", 59), "Fehler: Rechteck 6 x 10\ty302 / 59");
+    EXPECT_EQ(cellCountMessage("Stra\xDF", 0), "Fehler: Stra\xDF / 0");
+    EXPECT_EQ(cellCountMessage("", 61), "Fehler:  / 61");
 }
 
 TEST(ResetDrawOrder, RewritesSlotsOneToTwelveOnly)
@@ -196,7 +196,7 @@ TEST(ResetDrawOrder, RewritesSlotsOneToTwelveOnly)
     PlayState s;
     for (size_t k = 0; k < s.DrawOrder.size(); ++k)
         s.DrawOrder[k] = int32_t(100 + k);
-    ResetDrawOrder(s);
+    resetDrawOrder(s);
     EXPECT_EQ(s.DrawOrder[0], 100);
     for (int k = 1; k <= 12; ++k)
         EXPECT_EQ(s.DrawOrder[size_t(k)], k);

@@ -98,7 +98,7 @@ TEST_P(ShortcutKey, ActsWhereverTheFocusIs)
         EXPECT_EQ(s.Pieces[4].X, 3);
         EXPECT_EQ(s.DrawOrder[1], 1);
         EXPECT_EQ(s.DrawOrder[12], 12);
-        EXPECT_EQ(window->LB1->ItemIndex(), 0);
+        EXPECT_EQ(window->LB1->itemIndex(), 0);
     } else {
         EXPECT_EQ(s.Pieces[4].X, 18);
     }
@@ -157,7 +157,7 @@ TEST(FigureList, EachSelectionChangeByKeyboardSetsUpThatFigureOnce)
     for (const Step& step : steps) {
         log.clear();
         QTest::keyClick(window->LB1, step.key);
-        EXPECT_EQ(window->LB1->ItemIndex(), step.selected);
+        EXPECT_EQ(window->LB1->itemIndex(), step.selected);
         EXPECT_EQ(log.texts(), step.messages) << "key " << step.key;
         EXPECT_EQ(window->state().FigureRowCount, step.rows);
     }
@@ -171,7 +171,7 @@ TEST(FigureList, ClickOnAnEntrySetsItUpOnce)
     log.clear();
     const QRect row = window->LB1->visualItemRect(window->LB1->item(2));
     QTest::mouseClick(window->LB1->viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(window->LB1->ItemIndex(), 2);
+    EXPECT_EQ(window->LB1->itemIndex(), 2);
     EXPECT_EQ(log.texts(), QStringList{fehler("Drei\tyc")});
 }
 

@@ -219,10 +219,10 @@ TEST_F(StartedWindow, OnlyListAndButtonsTakeTheFocus)
 
 TEST_F(StartedWindow, ListHoldsTheWholeIndexAndShowsOnlyTheNames)
 {
-    ASSERT_EQ(window->LB1->Items().count(), 100);
-    EXPECT_EQ(window->LB1->Items()[0], "Rechteck 6 x 10\ty302");
-    EXPECT_EQ(window->LB1->Items()[99], "Buchstabe Z\ty351");
-    EXPECT_EQ(window->LB1->ItemIndex(), 0);
+    ASSERT_EQ(window->LB1->entries().count(), 100);
+    EXPECT_EQ(window->LB1->entries()[0], "Rechteck 6 x 10\ty302");
+    EXPECT_EQ(window->LB1->entries()[99], "Buchstabe Z\ty351");
+    EXPECT_EQ(window->LB1->itemIndex(), 0);
     for (int row : {0, 11, 49, 99}) {
         const QString shown = DisplayedRow(*window, row);
         EXPECT_FALSE(shown.contains('\t')) << row;
@@ -254,11 +254,11 @@ TEST_F(StartedWindow, FirstFigureIsSetUpWithTheClockRunning)
     for (int k = 1; k <= 12; ++k)
         EXPECT_EQ(s.DrawOrder[size_t(k)], k);
     EXPECT_EQ(s.StartTime, 0.5);
-    EXPECT_TRUE(window->Timer1->Enabled());
-    EXPECT_EQ(window->Timer1->Interval(), 500);
+    EXPECT_TRUE(window->Timer1->isEnabled());
+    EXPECT_EQ(window->Timer1->interval(), 500);
     EXPECT_TRUE(window->d3->isVisible());
     // The set-up painted: the first cell's test point shows uncovered grey, so not solved.
-    EXPECT_EQ(window->PB1->Pixel(509, 201), BoardGrey);
+    EXPECT_EQ(window->PB1->pixel(509, 201), BoardGrey);
     EXPECT_FALSE(s.Solved);
     EXPECT_TRUE(log.messages().empty()) << log.texts().join(" | ").toStdString();
 }
@@ -288,7 +288,7 @@ TEST_F(StartedWindow, LaterActivationsLeaveThePlayAlone)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(window->state().Pieces[3].X, 20);
-    EXPECT_EQ(window->LB1->Items().count(), 100);
+    EXPECT_EQ(window->LB1->entries().count(), 100);
     EXPECT_EQ(clock.reads(), reads);
 }
 
@@ -305,7 +305,7 @@ TEST(CellSize, FollowsThePaintBoxHeight)
         {0, 0},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(CellSizeForHeight(row.height), row.cellSize) << row.height;
+        EXPECT_EQ(cellSizeForHeight(row.height), row.cellSize) << row.height;
 }
 
 // A start-up that fails goes on to the error report; the window stays usable with what was done.
@@ -339,7 +339,7 @@ TEST(FailedStartUp, ReportsTheErrorAndLeavesListAndCountEmpty)
         EXPECT_EQ(log.messages()[0].icon, QMessageBox::Critical);
         EXPECT_EQ(log.messages()[0].buttons, QMessageBox::Ok);
         EXPECT_EQ(window->L1->text(), "...");
-        EXPECT_FALSE(window->Timer1->Enabled());
+        EXPECT_FALSE(window->Timer1->isEnabled());
         EXPECT_NE(window->pieceText(), nullptr);
         EXPECT_NE(window->figureText(), nullptr);
         EXPECT_TRUE(window->isVisible());
@@ -351,7 +351,7 @@ TEST(FailedStartUp, EnterAfterwardsReportsTheEmptyListAndTheProgramGoesOn)
     MessageLog log;
     auto window = StartWindow([](StringList&, const std::string& name) { throw EResNotFound(name); });
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->LB1->Items().count(), 0);
+    EXPECT_EQ(window->LB1->entries().count(), 0);
     log.clear();
     QTest::keyClick(window->LB1, Qt::Key_Return);
     EXPECT_EQ(log.texts(), QStringList{"List index out of bounds (0)"});

@@ -41,7 +41,7 @@ QStringList MessageLog::texts() const
 
 ManualClock::ManualClock(double now) : m_now(now)
 {
-    SetTimeSource([this] {
+    setTimeSource([this] {
         ++m_reads;
         return m_now;
     });
@@ -49,7 +49,7 @@ ManualClock::ManualClock(double now) : m_now(now)
 
 ManualClock::~ManualClock()
 {
-    SetTimeSource({});
+    setTimeSource({});
 }
 
 Tpentoform::TextLoader LoaderWithCatalogue(std::vector<std::string> catalogue)
@@ -67,10 +67,10 @@ Tpentoform::TextLoader LoaderWithCatalogue(std::vector<std::string> catalogue)
 
 std::unique_ptr<Tpentoform> StartWindow(const Tpentoform::TextLoader& loader)
 {
-    SetApplicationTitle("Pentomino");
+    setApplicationTitle("Pentomino");
     auto window = std::make_unique<Tpentoform>();
     if (loader)
-        window->SetTextLoader(loader);
+        window->setTextLoader(loader);
     pentoform = window.get();
     window->show();
     if (!QTest::qWaitForWindowActive(window.get())) {

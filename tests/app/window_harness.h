@@ -33,7 +33,7 @@ private:
     std::unique_ptr<MessageBoxRecorder> m_recorder;
 };
 
-// NowDays() gives `now` until the clock goes; tick() moves it on.
+// nowDays() gives `now` until the clock goes; tick() moves it on.
 class ManualClock {
 public:
     explicit ManualClock(double now = 0.25);

@@ -52,11 +52,6 @@ CatalogueFile readCatalogueFile(const std::string &path)
     return file;
 }
 
-std::string figureName(const std::string &indexLine)
-{
-    return FigureName(indexLine);
-}
-
 int cellCount(const CatalogueSection &section)
 {
     int n = 0;

@@ -3,6 +3,8 @@
 // raw Windows-1252 bytes so that comparisons are byte-exact.
 #pragma once
 
+#include "data/catalogue.h" // figureName: the part of an index line before the TAB
+
 #include <string>
 #include <vector>
 
@@ -20,9 +22,6 @@ struct CatalogueFile {
 
 // throws std::runtime_error when the file cannot be read
 CatalogueFile readCatalogueFile(const std::string &path);
-
-// The part of an index line before the TAB (the whole line when it has none).
-std::string figureName(const std::string &indexLine);
 
 // Number of '#' in all rows.
 int cellCount(const CatalogueSection &section);

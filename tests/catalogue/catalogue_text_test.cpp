@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int kLines = 1290;
-constexpr int kIndexEntries = 100;
-constexpr int kCells = 60;
-constexpr std::size_t kMaxRows = 19;
-constexpr std::size_t kMaxColumns = 21;
+constexpr int CatalogueLines = 1290;
+constexpr int IndexEntries = 100;
+constexpr int CellsPerFigure = 60;
+constexpr std::size_t MaxRows = 19;
+constexpr std::size_t MaxColumns = 21;
 
 const CatalogueFile &catalogue()
 {
@@ -43,7 +43,7 @@ std::size_t width(const CatalogueSection &section)
 TEST(CatalogueText, Has1290CrLfLinesEndingWithAClosingBracket)
 {
     const CatalogueFile &file = catalogue();
-    EXPECT_EQ(static_cast<int>(file.lines.size()), kLines);
+    EXPECT_EQ(static_cast<int>(file.lines.size()), CatalogueLines);
     EXPECT_TRUE(file.everyLineEndsWithCrLf);
     ASSERT_FALSE(file.lines.empty());
     EXPECT_EQ(file.lines.back(), "[");
@@ -52,7 +52,7 @@ TEST(CatalogueText, Has1290CrLfLinesEndingWithAClosingBracket)
 TEST(CatalogueText, IndexHoldsOneHundredNamedPictures)
 {
     const CatalogueFile &file = catalogue();
-    ASSERT_EQ(static_cast<int>(file.indexLines.size()), kIndexEntries);
+    ASSERT_EQ(static_cast<int>(file.indexLines.size()), IndexEntries);
     std::set<std::string> names;
     std::set<std::string> pictures;
     for (const std::string &line : file.indexLines) {
@@ -61,8 +61,8 @@ TEST(CatalogueText, IndexHoldsOneHundredNamedPictures)
         names.insert(line.substr(0, tab));
         pictures.insert(line.substr(tab + 1));
     }
-    EXPECT_EQ(static_cast<int>(names.size()), kIndexEntries) << "figure names repeat";
-    EXPECT_EQ(static_cast<int>(pictures.size()), kIndexEntries) << "picture names repeat";
+    EXPECT_EQ(static_cast<int>(names.size()), IndexEntries) << "figure names repeat";
+    EXPECT_EQ(static_cast<int>(pictures.size()), IndexEntries) << "picture names repeat";
 }
 
 TEST(CatalogueText, EverySectionBelongsToExactlyOneIndexEntry)
@@ -97,7 +97,7 @@ TEST(CatalogueText, RowTotalsAddUpToTheLineCount)
     std::size_t rows = 0;
     for (const CatalogueSection &section : catalogue().sections)
         rows += section.rows.size();
-    EXPECT_EQ(rows, static_cast<std::size_t>(kLines - 2 * kIndexEntries - 1));
+    EXPECT_EQ(rows, static_cast<std::size_t>(CatalogueLines - 2 * IndexEntries - 1));
 }
 
 TEST(CatalogueText, TheDocumentedExtremesHoldTheirSize)
@@ -106,8 +106,8 @@ TEST(CatalogueText, TheDocumentedExtremesHoldTheirSize)
     const CatalogueSection *snake = findSection("Schlange");
     ASSERT_NE(giraffe, nullptr);
     ASSERT_NE(snake, nullptr);
-    EXPECT_EQ(giraffe->rows.size(), kMaxRows);
-    EXPECT_EQ(width(*snake), kMaxColumns);
+    EXPECT_EQ(giraffe->rows.size(), MaxRows);
+    EXPECT_EQ(width(*snake), MaxColumns);
 }
 
 // ---- the shape rules, one case per index entry ----
@@ -118,10 +118,10 @@ TEST_P(FigureSection, ExistsWithSixtyCellsThatFitTheBoard)
 {
     const CatalogueSection *section = findSection(GetParam());
     ASSERT_NE(section, nullptr) << "no section";
-    EXPECT_EQ(cellCount(*section), kCells);
+    EXPECT_EQ(cellCount(*section), CellsPerFigure);
     EXPECT_GE(section->rows.size(), 1u);
-    EXPECT_LE(section->rows.size(), kMaxRows);
-    EXPECT_LE(width(*section), kMaxColumns);
+    EXPECT_LE(section->rows.size(), MaxRows);
+    EXPECT_LE(width(*section), MaxColumns);
 }
 
 TEST_P(FigureSection, RowsAreTrimmedAndStartAtTheLeftmostCell)
@@ -172,7 +172,7 @@ struct GivenSection {
     std::vector<std::string> rows;
 };
 
-const std::vector<GivenSection> kGivenSections = {
+const std::vector<GivenSection> GivenSections = {
     {"Rechteck 6 x 10", {"##########", "##########", "##########", "##########", "##########", "##########"}},
     {"Rechteck 5 x 12", {"############", "############", "############", "############", "############"}},
     {"Rechteck 4 x 15", {"###############", "###############", "###############", "###############"}},
@@ -189,7 +189,7 @@ const std::vector<GivenSection> kGivenSections = {
 
 TEST(CatalogueText, GivenSectionsAreKeptByteExact)
 {
-    for (const GivenSection &given : kGivenSections) {
+    for (const GivenSection &given : GivenSections) {
         SCOPED_TRACE(given.name);
         const CatalogueSection *section = findSection(given.name);
         ASSERT_NE(section, nullptr);

@@ -56,7 +56,7 @@ TEST(ReadSection, GivesWhatReadFigureGivesForEveryShippedFigure)
         FigureTable byName;
         const int32_t cells = ReadFigure(text, index, i, byName);
         int header = 0;
-        while (text[header] != "[" + FigureName(index[i]))
+        while (text[header] != "[" + figureName(index[i]))
             ++header;
         FigureTable byHeader;
         EXPECT_EQ(ReadSection(text, header, byHeader), cells) << index[i];

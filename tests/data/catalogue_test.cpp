@@ -29,7 +29,7 @@ StringList shippedIndex()
 int indexOf(const StringList& list, const std::string& name)
 {
     for (int i = 0; i < list.count(); ++i)
-        if (FigureName(list[i]) == name)
+        if (figureName(list[i]) == name)
             return i;
     return -1;
 }
@@ -115,8 +115,8 @@ TEST(ReadFigure, HeaderMustMatchExactly)
 TEST(ReadFigure, TabDropsAtMost255CharactersFromIt)
 {
     const std::string entry = "Fig\t" + std::string(254, 'p') + "ure";
-    EXPECT_EQ(FigureName(entry), "Figure");
-    EXPECT_EQ(FigureName("Fig\tp\tq"), "Fig");
+    EXPECT_EQ(figureName(entry), "Figure");
+    EXPECT_EQ(figureName("Fig\tp\tq"), "Fig");
 }
 
 TEST(ReadFigure, FailuresKeepThePreviousFigure)

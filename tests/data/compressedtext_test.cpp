@@ -26,7 +26,7 @@ std::string inflate(const std::vector<uint8_t>& bytes)
 
 std::vector<uint8_t> resourceBytes(const char* name)
 {
-    const ByteSpan r = FindResource("RT_RCDATA", name);
+    const ByteSpan r = findResource("RT_RCDATA", name);
     return {r.begin(), r.end()};
 }
 
@@ -34,15 +34,15 @@ std::vector<uint8_t> resourceBytes(const char* name)
 
 TEST(Resources, LookupIgnoresCase)
 {
-    EXPECT_EQ(FindResource("rt_rcdata", "pento").size(), FindResource("RT_RCDATA", "PENTO").size());
-    EXPECT_EQ(FindResource("RT_RCDATA", "Pento").size(), 250u);
+    EXPECT_EQ(findResource("rt_rcdata", "pento").size(), findResource("RT_RCDATA", "PENTO").size());
+    EXPECT_EQ(findResource("RT_RCDATA", "Pento").size(), 250u);
 }
 
 TEST(Resources, MissingOnesNameWhatWasAsked)
 {
     for (const char* name : {"pentz", "", "../PENTO", "RT_RCDATA/PENTO"}) {
         try {
-            FindResource("RT_RCDATA", name);
+            findResource("RT_RCDATA", name);
             ADD_FAILURE() << name << " was found";
         } catch (const EResNotFound& e) {
             EXPECT_EQ(e.message(), std::string("Resource ") + name + " not found");

@@ -44,7 +44,7 @@ StringList onePiece(const std::vector<std::string>& colour, const std::vector<TP
     return text;
 }
 
-const std::vector<TPoint32> kSquare5 = {{0, 0}, {0, 5}, {1, 5}, {1, 0}};
+const std::vector<TPoint32> Square5 = {{0, 0}, {0, 5}, {1, 5}, {1, 0}};
 
 } // namespace
 
@@ -103,7 +103,7 @@ TEST(ReadPieceSet, ColourComponentsKeepTheirLowByte)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PieceTable table;
-        ReadPieceSet(onePiece(c.rgb, kSquare5), table);
+        ReadPieceSet(onePiece(c.rgb, Square5), table);
         EXPECT_EQ(table.Pieces[1].Color, c.colour);
     }
 }
@@ -112,7 +112,7 @@ TEST(ReadPieceSet, HeaderTextIsNeverExamined)
 {
     for (const char* header : {"", "[Teil9", "anything at all"}) {
         PieceTable table;
-        ReadPieceSet(onePiece({"1", "2", "3"}, kSquare5, header), table);
+        ReadPieceSet(onePiece({"1", "2", "3"}, Square5, header), table);
         EXPECT_EQ(table.Pieces[1].Id, 7) << "header '" << header << "'";
     }
 }
@@ -130,7 +130,7 @@ TEST(ReadPieceSet, CountOfZeroOrLessReadsNothingElse)
 
 TEST(ReadPieceSet, ExtraLinesAfterTheLastPieceAreIgnored)
 {
-    StringList text = onePiece({"1", "2", "3"}, kSquare5);
+    StringList text = onePiece({"1", "2", "3"}, Square5);
     text.add("not a number");
     PieceTable table;
     EXPECT_NO_THROW(ReadPieceSet(text, table));
@@ -153,7 +153,7 @@ TEST(ReadPieceSet, BadLinesFailNamingTheLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        StringList full = onePiece({"1", "2", "3"}, kSquare5);
+        StringList full = onePiece({"1", "2", "3"}, Square5);
         StringList text;
         for (int i = 0; i < full.count(); ++i) {
             if (c.cutAt >= 0 && i >= c.cutAt)
@@ -167,7 +167,7 @@ TEST(ReadPieceSet, BadLinesFailNamingTheLine)
 
 TEST(ReadPieceSet, FailureKeepsWhatWasStoredBefore)
 {
-    StringList text = onePiece({"1", "2", "3"}, kSquare5);
+    StringList text = onePiece({"1", "2", "3"}, Square5);
     StringList cut;
     for (int i = 0; i < 10; ++i) // count, header, id, r, g, b, n, x0, y0, x1
         cut.add(text[i]);

@@ -108,7 +108,7 @@ TEST_F(HelpWindow, FOneOpensItModalWithItsCaptionFromEveryFocus)
         EXPECT_TRUE(seen.fixedSize) << "the window cannot be resized";
         EXPECT_EQ(seen.caption, QString::fromUtf8("Pentomino-Hilfe"));
         EXPECT_EQ(window->state().StartTime, start) << "help costs nothing";
-        EXPECT_EQ(window->LB1->ItemIndex(), 0);
+        EXPECT_EQ(window->LB1->itemIndex(), 0);
     }
     EXPECT_TRUE(log.texts().isEmpty());
 }

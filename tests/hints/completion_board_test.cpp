@@ -117,9 +117,9 @@ TEST(CompletionBoard, TurnsAndMirrorsKeepTheFigureKey)
     const std::string signature = BoardSignature(state);
     for (int k = 1; k <= 12; ++k) {
         TPiece& p = state.Pieces[size_t(k)];
-        Turn(std::span<TPoint32>(p.Vertices.data(), size_t(p.VertexCount)));
+        turn(std::span<TPoint32>(p.Vertices.data(), size_t(p.VertexCount)));
         if (k % 2 == 0)
-            Mirror(std::span<TPoint32>(p.Vertices.data(), size_t(p.VertexCount)));
+            mirror(std::span<TPoint32>(p.Vertices.data(), size_t(p.VertexCount)));
     }
     EXPECT_EQ(ReadCompletionBoard(state, 979, 573)->figureKey, before);
     EXPECT_NE(BoardSignature(state), signature) << "the board itself did change";

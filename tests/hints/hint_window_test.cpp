@@ -95,7 +95,7 @@ TEST_F(HintTest, OutlineIsSeenButNeverPickedNorCovering)
     const QPoint cell = *std::min_element(hint.cells.begin(), hint.cells.end(), [](const QPoint& a, const QPoint& b) {
         return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
     });
-    const QPoint band(cell.x() * kCell + 1, cell.y() * kCell + kCell / 2);
+    const QPoint band(cell.x() * CellPixels + 1, cell.y() * CellPixels + CellPixels / 2);
 
     EXPECT_EQ(displayed(), before) << "the board's image stays as painted";
     EXPECT_EQ(board().grab().toImage().pixelColor(band), hint.colour) << "the screen shows the outline";
@@ -104,8 +104,8 @@ TEST_F(HintTest, OutlineIsSeenButNeverPickedNorCovering)
     const TPiece piece = state().Pieces[size_t(k)];
     press(Qt::LeftButton, band);
     EXPECT_EQ(state().SelectedPiece, 0) << "a press on the outline picks nothing";
-    move(band + QPoint(kCell * 2, kCell));
-    release(Qt::LeftButton, band + QPoint(kCell * 2, kCell));
+    move(band + QPoint(CellPixels * 2, CellPixels));
+    release(Qt::LeftButton, band + QPoint(CellPixels * 2, CellPixels));
     EXPECT_EQ(state().Pieces[size_t(k)].X, piece.X);
     EXPECT_EQ(state().Pieces[size_t(k)].Y, piece.Y);
     EXPECT_FALSE(outlines().empty()) << "a drag of nothing changes no piece";

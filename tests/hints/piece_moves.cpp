@@ -69,7 +69,7 @@ std::optional<PieceMove> MoveOnto(const CellSet& outlineCells, const BoardCells&
 int FigureIndex(const std::string& name)
 {
     for (int i = 0; i < texts().list.count(); ++i)
-        if (FigureName(texts().list.get(i)) == name)
+        if (figureName(texts().list.get(i)) == name)
             return i;
     return -1;
 }
@@ -77,7 +77,7 @@ int FigureIndex(const std::string& name)
 PlayState ShippedFigureState(int index)
 {
     PlayState state;
-    ResetDrawOrder(state);
+    resetDrawOrder(state);
     ReadPieceSet(texts().pieces, state);
     ReadFigure(texts().figures, texts().list, index, state);
     return state;
@@ -94,7 +94,7 @@ namespace {
 
 void forgetStatusLine()
 {
-    OpenSettings()->remove(QStringLiteral("view/statusLine"));
+    openSettings()->remove(QStringLiteral("view/statusLine"));
 }
 
 } // namespace
@@ -115,9 +115,9 @@ void HintTest::setUpFigure(const std::string& name)
 {
     const int index = FigureIndex(name);
     ASSERT_GE(index, 0) << name;
-    window().LB1->SetItemIndex(index);
+    window().LB1->setItemIndex(index);
     QTest::keyClick(window().LB1, Qt::Key_Return);
-    ASSERT_EQ(FigureName(window().LB1->Items().get(window().LB1->ItemIndex())), name);
+    ASSERT_EQ(figureName(window().LB1->entries().get(window().LB1->itemIndex())), name);
 }
 
 bool HintTest::waitForAnswer()
@@ -168,7 +168,7 @@ void HintTest::moveOnto(int k, const BoardCells& region)
         click(Qt::RightButton, *visiblePointOf(k));
     const TPiece& piece = state().Pieces[size_t(k)];
     const QPoint grab = *visiblePointOf(k);
-    const QPoint by((move->x - int(piece.X)) * kCell, (move->y - int(piece.Y)) * kCell);
+    const QPoint by((move->x - int(piece.X)) * CellPixels, (move->y - int(piece.Y)) * CellPixels);
     drag(grab, grab + by, 6);
     ASSERT_EQ(displayedCellsOf(k), region);
 }

@@ -53,7 +53,7 @@ TEST_F(HintTest, StatusLineCountsAboveCap)
 TEST_F(HintTest, StatusLineKeptForNextStart)
 {
     pressStatusLine();
-    EXPECT_TRUE(OpenSettings()->value(QStringLiteral("view/statusLine")).toBool());
+    EXPECT_TRUE(openSettings()->value(QStringLiteral("view/statusLine")).toBool());
     startWindow();
     QLabel* line = window().completion().statusLine();
     ASSERT_NE(line, nullptr);
@@ -62,7 +62,7 @@ TEST_F(HintTest, StatusLineKeptForNextStart)
     EXPECT_EQ(statusText(window()), QString::fromUtf8("noch lösbar: 9.356 Lösungen"));
 
     pressStatusLine();
-    EXPECT_FALSE(OpenSettings()->value(QStringLiteral("view/statusLine")).toBool());
+    EXPECT_FALSE(openSettings()->value(QStringLiteral("view/statusLine")).toBool());
     startWindow();
     EXPECT_EQ(window().completion().statusLine(), nullptr);
 }

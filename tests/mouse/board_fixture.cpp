@@ -38,7 +38,7 @@ CellSet MirroredOnScreen(const CellSet& cells)
 
 void BoardTest::SetUp()
 {
-    SetTimeSource([this] {
+    setTimeSource([this] {
         ++m_reads;
         return m_now;
     });
@@ -58,7 +58,7 @@ void BoardTest::TearDown()
         pentoform = nullptr;
     m_window.reset();
     m_recorder.reset();
-    SetTimeSource({});
+    setTimeSource({});
     QLocale::setDefault(m_savedLocale);
 }
 
@@ -69,17 +69,17 @@ void BoardTest::startWindow(const Tpentoform::TextLoader& loader)
             pentoform = nullptr;
         m_window.reset();
     }
-    SetApplicationTitle("Pentomino");
+    setApplicationTitle("Pentomino");
     m_window = std::make_unique<Tpentoform>();
     if (loader)
-        m_window->SetTextLoader(loader);
+        m_window->setTextLoader(loader);
     pentoform = m_window.get();
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get())) << "the main window was never activated";
-    ASSERT_EQ(state().CellSize, kCell);
+    ASSERT_EQ(state().CellSize, CellPixels);
     // Ticks every 10 ms instead of 500: the clock's answers do not depend on the period, and
     // the tests need not wait half a second for each.
-    m_window->Timer1->SetInterval(10);
+    m_window->Timer1->setInterval(10);
 }
 
 PaintBox& BoardTest::board()
@@ -140,7 +140,7 @@ void BoardTest::drag(QPoint from, QPoint to, int steps)
 
 TColor BoardTest::pixel(QPoint at) const
 {
-    return m_window->PB1->Pixel(at.x(), at.y());
+    return m_window->PB1->pixel(at.x(), at.y());
 }
 
 QImage BoardTest::displayed() const
@@ -152,10 +152,10 @@ BoardCells BoardTest::displayedCells(TColor colour) const
 {
     BoardCells cells;
     const PaintBox& box = *m_window->PB1;
-    for (int row = 0; row * kCell < box.height(); ++row)
-        for (int col = 0; col * kCell < box.width(); ++col) {
+    for (int row = 0; row * CellPixels < box.height(); ++row)
+        for (int col = 0; col * CellPixels < box.width(); ++col) {
             const QPoint c = cellCentre(col, row);
-            if (box.Pixel(c.x(), c.y()) == colour)
+            if (box.pixel(c.x(), c.y()) == colour)
                 cells.insert({col, row});
         }
     return cells;

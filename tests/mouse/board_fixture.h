@@ -18,8 +18,8 @@
 
 class PaintBox;
 
-constexpr int kCell = 28; // CellSize with the designed layout
-constexpr double kSecondInDays = 1.0 / 86400.0;
+constexpr int CellPixels = 28; // CellSize with the designed layout
+constexpr double SecondInDays = 1.0 / 86400.0;
 
 // What a screen cell shows: board cell (col, row), col to the right, row downwards.
 using BoardCells = CellSet;
@@ -65,13 +65,13 @@ protected:
     // Those of `cells` whose centre lies inside the paint box, where displayedCells can see them.
     BoardCells onScreen(const BoardCells& cells) const;
     // Centre of board cell (col, row).
-    static QPoint cellCentre(int col, int row) { return {col * kCell + kCell / 2, row * kCell + kCell / 2}; }
+    static QPoint cellCentre(int col, int row) { return {col * CellPixels + CellPixels / 2, row * CellPixels + CellPixels / 2}; }
 
     // The piece's outline cells as the state holds them, and where they lie on the board.
     CellSet outlineCells(int piece) const;
     BoardCells placedNow(int piece) const;
 
-    // Clock: NowDays() answers `now`; reads counts how often the program asked.
+    // Clock: nowDays() answers `now`; reads counts how often the program asked.
     void setNow(double days) { m_now = days; }
     double now() const { return m_now; }
     int clockReads() const { return m_reads; }

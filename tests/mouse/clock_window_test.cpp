@@ -16,7 +16,7 @@ namespace {
 
 double hms(int h, int m, int s)
 {
-    return (h * 3600 + m * 60 + s) * kSecondInDays;
+    return (h * 3600 + m * 60 + s) * SecondInDays;
 }
 
 // The shipped pieces with a catalogue of one figure: a bar of five cells, which piece 10 (I)
@@ -39,7 +39,7 @@ Tpentoform::TextLoader barCatalogue()
 class ClockOnBoard : public BoardTest {
 protected:
     QString label() { return window().L3->text(); }
-    bool running() { return window().Timer1->Enabled(); }
+    bool running() { return window().Timer1->isEnabled(); }
     bool labelShows(const QString& text)
     {
         return waitFor([&] { return label() == text; });
@@ -60,7 +60,7 @@ void PrintTo(const LabelCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const LabelCase kLabels[] = {
+const LabelCase LabelCases[] = {
     {"GermanMinutesAndSeconds", QLocale(QLocale::German, QLocale::Germany), 0.5, 0.5 + hms(0, 3, 27), "00:03:27"},
     {"GermanOverAnHour", QLocale(QLocale::German, QLocale::Germany), 0.5, 0.5 + hms(2, 0, 5), "02:00:05"},
     {"GermanAcrossWhatWouldHaveBeenMidnight", QLocale(QLocale::German, QLocale::Germany), hms(23, 59, 0),
@@ -85,13 +85,13 @@ TEST_P(LabelOnBoard, ShowsTimeSinceSetUpAsDuration)
     EXPECT_TRUE(running());
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, LabelOnBoard, ::testing::ValuesIn(kLabels), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Locales, LabelOnBoard, ::testing::ValuesIn(LabelCases), NameOfCase());
 
 TEST(ClockBeforeStartUp, LabelIsEmptyAndTheClockStopped)
 {
     Tpentoform window; // never shown, so never activated
     EXPECT_TRUE(window.L3->text().isEmpty());
-    EXPECT_FALSE(window.Timer1->Enabled());
+    EXPECT_FALSE(window.Timer1->isEnabled());
 }
 
 class BarOnBoard : public ClockOnBoard {
@@ -103,7 +103,7 @@ protected:
         ASSERT_FALSE(state().Solved);
         // The bar's cells: column 23, rows 8 to 12. Piece 10 lies upright at (1, 16).
         m_grab = *visiblePointOf(10);
-        m_onBar = m_grab + QPoint(21 * kCell, -5 * kCell);
+        m_onBar = m_grab + QPoint(21 * CellPixels, -5 * CellPixels);
     }
 
     // Left press on the bar's piece and a move that covers the bar; the button stays down.
@@ -150,9 +150,9 @@ TEST_F(BarOnBoard, WhileTheCongratulationIsOpenTheClockIsOffAndShowsThatTicksTim
     bool timerOn = true;
     QString shown;
     int boxes = 0;
-    SetMessageBoxObserver([&](QMessageBox& box) {
+    setMessageBoxObserver([&](QMessageBox& box) {
         ++boxes;
-        timerOn = window().Timer1->Enabled();
+        timerOn = window().Timer1->isEnabled();
         shown = window().L3->text();
         box.done(QMessageBox::Ok);
     });
@@ -170,9 +170,9 @@ TEST_F(BarOnBoard, CongratulationShowsOnceEvenWhenTheBarIsUncoveredAndCoveredAga
     release(Qt::LeftButton, m_onBar);
     ASSERT_TRUE(waitFor([&] { return !congratulations().empty(); }));
 
-    drag(m_onBar, m_onBar + QPoint(3 * kCell, 0));
+    drag(m_onBar, m_onBar + QPoint(3 * CellPixels, 0));
     EXPECT_FALSE(state().Solved);
-    drag(m_onBar + QPoint(3 * kCell, 0), m_onBar);
+    drag(m_onBar + QPoint(3 * CellPixels, 0), m_onBar);
     EXPECT_TRUE(state().Solved);
     QTest::qWait(60);
     EXPECT_EQ(congratulations().size(), 1u);
@@ -185,13 +185,13 @@ TEST_F(BarOnBoard, CongratulationShowsOnceEvenWhenTheBarIsUncoveredAndCoveredAga
 TEST_F(BarOnBoard, ADragBegunOnNoPieceHoldsTheNoticeBackUntilItsRelease)
 {
     holdOverTheBar();
-    window().Timer1->SetEnabled(false); // no tick between the drop and the next press
+    window().Timer1->setEnabled(false); // no tick between the drop and the next press
     release(Qt::LeftButton, m_onBar);
     ASSERT_TRUE(state().Solved);
 
     const QPoint nothing(850, 100);
     press(Qt::LeftButton, nothing);
-    window().Timer1->SetEnabled(true);
+    window().Timer1->setEnabled(true);
     move(nothing + QPoint(30, 30));
     ASSERT_TRUE(waitForTicks(3));
     EXPECT_TRUE(congratulations().empty());
@@ -204,11 +204,11 @@ TEST_F(BarOnBoard, ADragBegunOnNoPieceHoldsTheNoticeBackUntilItsRelease)
 TEST_F(BarOnBoard, CoveringByTurningIsNoticedWithoutADrop)
 {
     holdOverTheBar();
-    window().Timer1->SetEnabled(false);
+    window().Timer1->setEnabled(false);
     release(Qt::LeftButton, m_onBar);
     click(Qt::RightButton, *visiblePointOf(10));
     EXPECT_FALSE(state().Solved) << "lying across the bar";
-    window().Timer1->SetEnabled(true);
+    window().Timer1->setEnabled(true);
     ASSERT_TRUE(waitForTicks(2));
     EXPECT_TRUE(congratulations().empty());
 
@@ -229,7 +229,7 @@ void PrintTo(const RestartCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const RestartCase kRestarts[] = {
+const RestartCase RestartCases[] = {
     {"ResetButton", [](Tpentoform& w) { QTest::mouseClick(w.Button1, Qt::LeftButton); }},
     {"EnterKey", [](Tpentoform& w) { QTest::keyClick(w.LB1, Qt::Key_Return); }},
 };
@@ -258,4 +258,4 @@ TEST_P(RestartOnBar, NewSetUpAfterSuccessStartsTheClockFromZero)
     EXPECT_TRUE(waitFor([&] { return congratulations().size() == 2; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, RestartOnBar, ::testing::ValuesIn(kRestarts), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Ways, RestartOnBar, ::testing::ValuesIn(RestartCases), NameOfCase());

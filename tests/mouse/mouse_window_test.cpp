@@ -41,7 +41,7 @@ protected:
         const Cell target = *placedNow(2).begin();
         const Cell from = *placedNow(3).begin();
         const QPoint grab = *visiblePointOf(3);
-        drag(grab, grab + QPoint(target.x - from.x, target.y - from.y) * kCell);
+        drag(grab, grab + QPoint(target.x - from.x, target.y - from.y) * CellPixels);
         EXPECT_TRUE(placedNow(3).count(target));
         EXPECT_EQ(pixel(cellCentre(target.x, target.y)), state().Pieces[3].Color) << "3 lies on top";
         return target;
@@ -124,9 +124,9 @@ TEST_F(PickOnBoard, PressReadsThePixelAsDisplayedNotAsTheOrderWouldPaintIt)
 TEST_F(BoardTest, PressesOnAnOutlineTheGridAGreyCellOrTheBackgroundPickNothing)
 {
     const TPiece& p = state().Pieces[2];
-    const QPoint outline(int(p.X) * kCell + kCell, int(p.Y) * kCell); // the image of vertex (0, 0)
+    const QPoint outline(int(p.X) * CellPixels + CellPixels, int(p.Y) * CellPixels); // the image of vertex (0, 0)
     ASSERT_EQ(pixel(outline), PieceFrame);
-    const QPoint points[] = {outline, {kCell * 14, kCell * 3 + 9}, cellCentre(18, 7), {600, 10}};
+    const QPoint points[] = {outline, {CellPixels * 14, CellPixels * 3 + 9}, cellCentre(18, 7), {600, 10}};
     for (const QPoint at : points) {
         state().SelectedPiece = 5;
         click(Qt::MiddleButton, at);
@@ -200,7 +200,7 @@ void PrintTo(const ShiftCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const ShiftCase kShiftStates[] = {
+const ShiftCase ShiftCases[] = {
     {"RightAloneTurns", {}, Qt::NoButton, false, Expect::Turned},
     {"CtrlAloneMirrors", Qt::ControlModifier, Qt::NoButton, false, Expect::Mirrored},
     {"CtrlShiftTurns", Qt::ControlModifier | Qt::ShiftModifier, Qt::NoButton, false, Expect::Turned},
@@ -258,7 +258,7 @@ TEST_P(ShiftStateOnBoard, MirrorsOnlyForCtrlAndRightAlone)
     EXPECT_FALSE(state().Dragging);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, ShiftStateOnBoard, ::testing::ValuesIn(kShiftStates), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(States, ShiftStateOnBoard, ::testing::ValuesIn(ShiftCases), NameOfCase());
 
 // --- dragging and snapping -------------------------------------------------------------------
 
@@ -274,7 +274,7 @@ void PrintTo(const SnapCase& c, std::ostream* os)
 }
 
 // Piece 2 starts at (6, 3); a move of 14 pixels is half a cell.
-const SnapCase kSnaps[] = {
+const SnapCase SnapCases[] = {
     {"HalfRightAndOneAndAHalfDownGoToEven", {14, 42}, 6, 4},
     {"OneAndAHalfRightAndHalfUpGoToEven", {42, -14}, 8, 2},
     {"HalfLeftGoesToEven", {-14, 0}, 6, 3},
@@ -303,13 +303,13 @@ TEST_P(SnapOnBoard, DropSnapsToTheNearestCellHalvesToEven)
     EXPECT_CELLS(displayedCellsOf(2), PlacedCells(cells, c.snappedX, c.snappedY));
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, SnapOnBoard, ::testing::ValuesIn(kSnaps), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Drops, SnapOnBoard, ::testing::ValuesIn(SnapCases), NameOfCase());
 
 TEST_F(BoardTest, RightPressDuringADragTurnsTheDraggedPieceAndTheDragGoesOn)
 {
     const CellSet cells = outlineCells(2);
     const QPoint grab = *visiblePointOf(2);
-    const QPoint there = grab + QPoint(3 * kCell + 5, 2 * kCell + 3);
+    const QPoint there = grab + QPoint(3 * CellPixels + 5, 2 * CellPixels + 3);
     press(Qt::LeftButton, grab);
     move(there);
 
@@ -318,14 +318,14 @@ TEST_F(BoardTest, RightPressDuringADragTurnsTheDraggedPieceAndTheDragGoesOn)
     EXPECT_EQ(outlineCells(2), TurnedOnScreen(cells));
     EXPECT_TRUE(state().Dragging);
 
-    move(there + QPoint(kCell, 0));
-    EXPECT_DOUBLE_EQ(state().Pieces[2].X, 6 + (4 * kCell + 5) / 28.0);
-    release(Qt::RightButton, there + QPoint(kCell, 0));
+    move(there + QPoint(CellPixels, 0));
+    EXPECT_DOUBLE_EQ(state().Pieces[2].X, 6 + (4 * CellPixels + 5) / 28.0);
+    release(Qt::RightButton, there + QPoint(CellPixels, 0));
     EXPECT_FALSE(state().Dragging) << "the right button's release ends the drag";
     EXPECT_EQ(state().Pieces[2].X, 10);
     EXPECT_EQ(state().Pieces[2].Y, 5);
     EXPECT_CELLS(displayedCellsOf(2), PlacedCells(TurnedOnScreen(cells), 10, 5));
-    release(Qt::LeftButton, there + QPoint(kCell, 0));
+    release(Qt::LeftButton, there + QPoint(CellPixels, 0));
 }
 
 TEST_F(BoardTest, RightPressOnNothingDuringADragLeavesTheDraggedPieceWhereItIs)
@@ -335,7 +335,7 @@ TEST_F(BoardTest, RightPressOnNothingDuringADragLeavesTheDraggedPieceWhereItIs)
     move(grab + QPoint(400, 300));
     const double x = state().Pieces[2].X;
     const QPoint nothing(850, 100); // white, right of the figure
-    ASSERT_EQ(pixel(nothing), RGBColor(255, 255, 255));
+    ASSERT_EQ(pixel(nothing), rgbColor(255, 255, 255));
     press(Qt::RightButton, nothing);
     EXPECT_EQ(state().SelectedPiece, 0);
     move(grab + QPoint(100, 100)); // moves the spare slot now
@@ -351,7 +351,7 @@ TEST_P(OtherButtonEndsDrag, ReleaseOfAnotherButtonSnapsAndEndsTheDrag)
 {
     const Qt::MouseButton other = GetParam();
     const QPoint grab = *visiblePointOf(2);
-    const QPoint there = grab + QPoint(2 * kCell + 3, kCell - 4);
+    const QPoint there = grab + QPoint(2 * CellPixels + 3, CellPixels - 4);
     press(Qt::LeftButton, grab);
     move(there);
     press(other, there); // hits the dragged piece again: the same offsets

@@ -14,7 +14,7 @@
 namespace {
 
 // One tiling of the 6 x 10 rectangle; letters name the pentominoes by their usual shapes.
-const char* const kTiling[6] = {
+const char* const SolvedTiling[6] = {
     "PPWWIIIIIY",
     "PPNWWLLFYY",
     "PXNNWLFFFY",
@@ -24,19 +24,19 @@ const char* const kTiling[6] = {
 };
 
 // The piece set's order of shapes: piece 1 is the X, piece 2 the P, ...
-const char kLetters[] = "XPWUVTFLZIYN";
+const char PieceLetters[] = "XPWUVTFLZIYN";
 
 // With the designed board the rectangle's top-left cell is board cell (18, 7).
-constexpr int kLeft = 18;
-constexpr int kTop = 7;
+constexpr int FigureLeft = 18;
+constexpr int FigureTop = 7;
 
 BoardCells regionOf(char letter)
 {
     BoardCells cells;
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 10; ++col)
-            if (kTiling[row][col] == letter)
-                cells.insert({kLeft + col, kTop + row});
+            if (SolvedTiling[row][col] == letter)
+                cells.insert({FigureLeft + col, FigureTop + row});
     return cells;
 }
 
@@ -89,12 +89,12 @@ std::optional<Plan> planFor(const CellSet& start, const BoardCells& region)
 
 TEST_F(BoardTest, RectangleSixByTenSolvedByMouseIsCongratulated)
 {
-    ASSERT_EQ(window().LB1->ItemIndex(), 0);
+    ASSERT_EQ(window().LB1->itemIndex(), 0);
     setNow(0.25 + 0.001);
 
     for (int k = 1; k <= 12; ++k) {
-        SCOPED_TRACE("piece " + std::to_string(k) + " (" + kLetters[k - 1] + ")");
-        const BoardCells region = regionOf(kLetters[k - 1]);
+        SCOPED_TRACE("piece " + std::to_string(k) + " (" + PieceLetters[k - 1] + ")");
+        const BoardCells region = regionOf(PieceLetters[k - 1]);
         ASSERT_EQ(region.size(), 5u);
         const auto plan = planFor(outlineCells(k), region);
         ASSERT_TRUE(plan.has_value()) << "the tiling's shape is not this piece's";
@@ -106,7 +106,7 @@ TEST_F(BoardTest, RectangleSixByTenSolvedByMouseIsCongratulated)
 
         const TPiece& piece = state().Pieces[size_t(k)];
         const QPoint grab = *visiblePointOf(k);
-        const QPoint by((plan->x - int(piece.X)) * kCell, (plan->y - int(piece.Y)) * kCell);
+        const QPoint by((plan->x - int(piece.X)) * CellPixels, (plan->y - int(piece.Y)) * CellPixels);
         drag(grab, grab + by, 6);
 
         EXPECT_EQ(displayedCellsOf(k), plan->cells);
@@ -118,7 +118,7 @@ TEST_F(BoardTest, RectangleSixByTenSolvedByMouseIsCongratulated)
     EXPECT_TRUE(state().Solved);
     ASSERT_TRUE(waitFor([&] { return !congratulations().empty(); }));
     EXPECT_EQ(congratulations().size(), 1u);
-    EXPECT_FALSE(window().Timer1->Enabled());
+    EXPECT_FALSE(window().Timer1->isEnabled());
     EXPECT_EQ(window().L3->text(), "00:01:26"); // 0.001 days
     EXPECT_TRUE(errorReports().empty());
 }

@@ -48,7 +48,7 @@ std::optional<unsigned long long> stormSetting(const char* name, unsigned long l
     return value;
 }
 
-const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+const Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
 const char* buttonName(Qt::MouseButton b)
 {
@@ -128,9 +128,9 @@ protected:
             const CellSet cells = OutlineCells(OutlineOf(p));
             auto it = cells.begin();
             std::advance(it, uniform(0, int(cells.size()) - 1));
-            const int ox = int(std::nearbyint(kCell * p.X));
-            const int oy = int(std::nearbyint(kCell * p.Y));
-            return {ox + kCell * (it->x + 1) + uniform(1, kCell - 1), oy - kCell * it->y - uniform(1, kCell - 1)};
+            const int ox = int(std::nearbyint(CellPixels * p.X));
+            const int oy = int(std::nearbyint(CellPixels * p.Y));
+            return {ox + CellPixels * (it->x + 1) + uniform(1, CellPixels - 1), oy - CellPixels * it->y - uniform(1, CellPixels - 1)};
         }
         if (pick <= 85)
             return {uniform(0, board().width() - 1), uniform(0, board().height() - 1)};
@@ -156,7 +156,7 @@ protected:
     {
         std::ostringstream what;
         const int kind = uniform(1, 1060);
-        const Qt::MouseButton button = kButtons[uniform(0, 2)];
+        const Qt::MouseButton button = Buttons[uniform(0, 2)];
         if (kind <= 300) {
             const QPoint at = somewhere();
             const auto keys = someKeys();
@@ -183,10 +183,10 @@ protected:
             what << "Enter";
         } else if (kind <= 992 && hasPlayableNeighbour()) {
             // A step with the arrow keys, to a neighbour that has a figure section.
-            const int now = window().LB1->ItemIndex();
+            const int now = window().LB1->itemIndex();
             const bool down = m_playable.count(now + 1) && (!m_playable.count(now - 1) || chance(60));
             QTest::keyClick(window().LB1, down ? Qt::Key_Down : Qt::Key_Up);
-            what << "list key " << (down ? "down" : "up") << " from " << now << " to " << window().LB1->ItemIndex();
+            what << "list key " << (down ? "down" : "up") << " from " << now << " to " << window().LB1->itemIndex();
         } else if (kind <= 996) {
             // A click on an entry that has a figure section, scrolled into view first.
             auto it = m_playable.begin();
@@ -195,7 +195,7 @@ protected:
             window().LB1->scrollToItem(item);
             QTest::mouseClick(window().LB1->viewport(), Qt::LeftButton, {},
                               window().LB1->visualItemRect(item).center());
-            what << "list click on " << *it << ", now " << window().LB1->ItemIndex();
+            what << "list click on " << *it << ", now " << window().LB1->itemIndex();
         } else if (kind == 997) {
             // A hint, or the status line on or off; their answers arrive between later events.
             const bool hint = chance(70);
@@ -261,17 +261,17 @@ protected:
     // one reports an error, which is right but would end the storm.
     void findPlayableEntries()
     {
-        const Strings& list = window().LB1->Items();
+        const Strings& list = window().LB1->entries();
         const StringList& text = *window().figureText();
         for (int i = 0; i < list.count(); ++i)
-            if (std::find(text.lines().begin(), text.lines().end(), "[" + FigureName(list.get(i)))
+            if (std::find(text.lines().begin(), text.lines().end(), "[" + figureName(list.get(i)))
                 != text.lines().end())
                 m_playable.insert(i);
     }
 
     bool hasPlayableNeighbour()
     {
-        const int now = window().LB1->ItemIndex();
+        const int now = window().LB1->itemIndex();
         return m_playable.count(now - 1) || m_playable.count(now + 1);
     }
 
@@ -318,5 +318,5 @@ TEST_F(StormOnBoard, RandomEventsKeepPiecesAndPaintOrderWhole)
     EXPECT_GT(m_helpWindows, 0) << "the storm opened the help window";
     EXPECT_GT(window().history().UndoCount() + window().history().RedoCount(), 0u);
     // Later tests of this run start with the status line off, as a new user does.
-    OpenSettings()->remove(QStringLiteral("view/statusLine"));
+    openSettings()->remove(QStringLiteral("view/statusLine"));
 }

@@ -81,7 +81,7 @@ TEST(Pictures, EveryIndexEntryNamesItsOwnPicture)
     for (int i = 0; i < catalogue().index.count(); ++i) {
         const std::string name = pictureOf(catalogue().index[i]);
         EXPECT_TRUE(names.insert(name).second) << name << " named twice";
-        EXPECT_NO_THROW(FindResource("GIF", name)) << name;
+        EXPECT_NO_THROW(findResource("GIF", name)) << name;
     }
     EXPECT_EQ(names.size(), 100u);
 }
@@ -91,7 +91,7 @@ TEST(Pictures, AreSingleImageGif87aWithASixteenColourTable)
     for (int i = 0; i < catalogue().index.count(); ++i) {
         const std::string name = pictureOf(catalogue().index[i]);
         SCOPED_TRACE(name);
-        const ByteSpan gif = FindResource("GIF", name);
+        const ByteSpan gif = findResource("GIF", name);
         ASSERT_GT(gif.size(), 13u + 48u + 10u);
         EXPECT_EQ(std::string(gif.begin(), gif.begin() + 6), "GIF87a");
         const int width = gif[6] | gif[7] << 8;
@@ -132,7 +132,7 @@ TEST(Pictures, EachShowsATilingOfItsFigure)
     for (int i = 0; i < catalogue().index.count(); ++i) {
         const std::string name = pictureOf(catalogue().index[i]);
         SCOPED_TRACE(catalogue().index[i]);
-        const QImage image = DecodeGif(FindResource("GIF", name));
+        const QImage image = decodeGif(findResource("GIF", name));
         const std::vector<std::string> rows = rowsOf(i);
         const int width = int(std::max_element(rows.begin(), rows.end(), [](auto& a, auto& b) {
                                   return a.size() < b.size();
@@ -168,7 +168,7 @@ TEST(Pictures, PictureMakerReproducesThemByteForByte)
         std::transform(name.begin(), name.end(), name.begin(), ::toupper);
         SCOPED_TRACE(name);
         const std::vector<uint8_t> made = MakePicture(set, rowsOf(i), name);
-        const ByteSpan stored = FindResource("GIF", name);
+        const ByteSpan stored = findResource("GIF", name);
         EXPECT_TRUE(std::equal(made.begin(), made.end(), stored.begin(), stored.end()));
     }
 }

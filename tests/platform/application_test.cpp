@@ -25,7 +25,7 @@ struct ReportTextCase {
 
 void PrintTo(const ReportTextCase& c, std::ostream* out) { *out << c.name; }
 
-const ReportTextCase kReportTextCases[] = {
+const ReportTextCase ReportTextCases[] = {
     {"letter gets a full stop", "error", "error."},
     {"full stop kept", "ends.", "ends."},
     {"exclamation mark sorts before the full stop", "ends!", "ends!"},
@@ -43,16 +43,16 @@ class ErrorReportTextTest : public testing::TestWithParam<ReportTextCase> {};
 
 TEST_P(ErrorReportTextTest, FullStopWhereDue)
 {
-    EXPECT_EQ(ErrorReportText(GetParam().message), GetParam().shown);
+    EXPECT_EQ(errorReportText(GetParam().message), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ErrorReportTextTest, testing::ValuesIn(kReportTextCases), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Cases, ErrorReportTextTest, testing::ValuesIn(ReportTextCases), NameOfCase());
 
 TEST(Guarded, ExceptionReachesTheErrorReportAndTheProgramGoesOn)
 {
     MessageBoxRecorder recorder;
     bool after = false;
-    Guarded([] { throw EResNotFound("y999"); });
+    guarded([] { throw EResNotFound("y999"); });
     after = true;
     ASSERT_EQ(recorder.boxes().size(), 1u);
     const RecordedMessageBox& box = recorder.boxes()[0];
@@ -62,7 +62,7 @@ TEST(Guarded, ExceptionReachesTheErrorReportAndTheProgramGoesOn)
     EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_TRUE(after);
 
-    Guarded([] { throw EDecompressionError(); });
+    guarded([] { throw EDecompressionError(); });
     ASSERT_EQ(recorder.texts().size(), 2u);
     EXPECT_EQ(recorder.texts()[1], QStringLiteral("error."));
 }
@@ -70,15 +70,15 @@ TEST(Guarded, ExceptionReachesTheErrorReportAndTheProgramGoesOn)
 TEST(Guarded, TextIsShownFromWindows1252)
 {
     MessageBoxRecorder recorder;
-    Guarded([] { throw Exception("Gr\xF6\xDF" "e"); });
+    guarded([] { throw Exception("Gr\xF6\xDF" "e"); });
     EXPECT_EQ(recorder.texts(), std::vector<QString>{QString::fromUtf8("Größe.")});
 }
 
 TEST(Guarded, AnythingThrownIsReported)
 {
     MessageBoxRecorder recorder;
-    Guarded([] { throw 42; });
-    Guarded([] { throw std::runtime_error("standard"); });
+    guarded([] { throw 42; });
+    guarded([] { throw std::runtime_error("standard"); });
     ASSERT_EQ(recorder.boxes().size(), 2u);
     EXPECT_EQ(recorder.boxes()[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(recorder.boxes()[0].text.isEmpty());
@@ -89,8 +89,8 @@ TEST(Guarded, HandlerThatSucceedsShowsNothing)
 {
     MessageBoxRecorder recorder;
     int calls = 0;
-    Guarded([&] { ++calls; });
-    Guarded(nullptr);
+    guarded([&] { ++calls; });
+    guarded(nullptr);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(recorder.boxes().empty());
 }
@@ -112,13 +112,13 @@ TEST(ShowException, ReportAskedForWhileOneIsOpenGoesToStderr)
 {
     int boxes = 0;
     MessageBoxRecorder recorder; // restores the observer below at the end
-    SetMessageBoxObserver([&](QMessageBox& box) {
+    setMessageBoxObserver([&](QMessageBox& box) {
         ++boxes;
-        Guarded([] { throw Exception("again"); });
+        guarded([] { throw Exception("again"); });
         box.done(0);
     });
     testing::internal::CaptureStderr();
-    Guarded([] { throw Exception("first"); });
+    guarded([] { throw Exception("first"); });
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(boxes, 1);
     EXPECT_NE(written.find("Pentomino: again."), std::string::npos) << written;
@@ -132,25 +132,25 @@ TEST(ShowException, FailingTimerInsideTheReportsOwnLoopDoesNotStackBoxes)
     QMessageBox* open = nullptr;
     int boxes = 0;
     MessageBoxRecorder recorder;
-    SetMessageBoxObserver([&](QMessageBox& box) {
+    setMessageBoxObserver([&](QMessageBox& box) {
         ++boxes;
         open = &box;
         QTimer::singleShot(5000, &box, [&box] { box.done(0); }); // never wait for ever
     });
     Timer timer;
-    timer.SetInterval(1);
+    timer.setInterval(1);
     int ticks = 0;
     timer.OnTimer = [&] {
         ++ticks;
         if (ticks == 4) {
-            timer.SetEnabled(false);
+            timer.setEnabled(false);
             open->done(0);
         }
         throw Exception("tick " + std::to_string(ticks));
     };
-    timer.SetEnabled(true);
+    timer.setEnabled(true);
     testing::internal::CaptureStderr();
-    Guarded([] { throw Exception("first"); });
+    guarded([] { throw Exception("first"); });
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(recorder.texts(), std::vector<QString>{}); // the recorder's observer was replaced
@@ -179,7 +179,7 @@ TEST(Application, NotifyIsTheLastSafetyNet)
 TEST(ShowMessage, CaptionNoIconOneOkAndTextFromWindows1252)
 {
     MessageBoxRecorder recorder;
-    ShowMessage("Gratulation. Die L\xF6sung ist richtig");
+    showMessage("Gratulation. Die L\xF6sung ist richtig");
     ASSERT_EQ(recorder.boxes().size(), 1u);
     const RecordedMessageBox& box = recorder.boxes()[0];
     EXPECT_EQ(box.caption, QStringLiteral("Pentomino"));
@@ -193,7 +193,7 @@ TEST(ShowMessage, StandsInTheMiddleOfThePrimaryScreen)
     QPoint centre;
     QString caption;
     MessageBoxRecorder recorder;
-    SetMessageBoxObserver([&](QMessageBox& box) {
+    setMessageBoxObserver([&](QMessageBox& box) {
         // Looked at once the box is on the screen, inside its own modal loop.
         QTimer::singleShot(0, &box, [&] {
             centre = box.frameGeometry().center();
@@ -201,7 +201,7 @@ TEST(ShowMessage, StandsInTheMiddleOfThePrimaryScreen)
             box.button(QMessageBox::Ok)->click();
         });
     });
-    ShowMessage("Fehler: 59 Felder");
+    showMessage("Fehler: 59 Felder");
     const QPoint screenCentre = QGuiApplication::primaryScreen()->geometry().center();
     EXPECT_EQ(caption, QStringLiteral("Pentomino"));
     EXPECT_LE((centre - screenCentre).manhattanLength(), 2) << centre.x() << "," << centre.y();
@@ -209,11 +209,11 @@ TEST(ShowMessage, StandsInTheMiddleOfThePrimaryScreen)
 
 TEST(ApplicationTitle, IsTheEightBitTitleShownAsUnicode)
 {
-    SetApplicationTitle("Pentomino-L\xF6sung");
-    EXPECT_EQ(ApplicationTitle(), QString::fromUtf8("Pentomino-Lösung"));
+    setApplicationTitle("Pentomino-L\xF6sung");
+    EXPECT_EQ(applicationTitle(), QString::fromUtf8("Pentomino-Lösung"));
     EXPECT_EQ(QCoreApplication::applicationName(), QString::fromUtf8("Pentomino-Lösung"));
-    SetApplicationTitle("Pentomino");
-    EXPECT_EQ(ApplicationTitle(), QStringLiteral("Pentomino"));
+    setApplicationTitle("Pentomino");
+    EXPECT_EQ(applicationTitle(), QStringLiteral("Pentomino"));
 }
 
 } // namespace

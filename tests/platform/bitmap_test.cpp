@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr TColor White = RGBColor(255, 255, 255);
-constexpr TColor Black = RGBColor(0, 0, 0);
-constexpr TColor BoardGrey = RGBColor(224, 224, 224);
-constexpr TColor Maroon = RGBColor(128, 0, 0);
+constexpr TColor White = rgbColor(255, 255, 255);
+constexpr TColor Black = rgbColor(0, 0, 0);
+constexpr TColor BoardGrey = rgbColor(224, 224, 224);
+constexpr TColor Maroon = rgbColor(128, 0, 0);
 
 // '.' white, '#' black, 'o' board grey, 'm' maroon, '?' anything else.
 std::vector<std::string> picture(const Bitmap& bitmap)
@@ -183,10 +183,10 @@ TEST(Canvas, EveryBoardColourReadsBackExactly)
 
 TEST(Colours, WindowsRgbHasRedInTheLowByte)
 {
-    EXPECT_EQ(RGBColor(0x12, 0x34, 0x56), 0x563412u);
-    EXPECT_EQ(RGBColor(256, -1, 0), 0x00FF00u); // components keep their low 8 bits
-    EXPECT_EQ(toTColor(qRgb(1, 2, 3)), RGBColor(1, 2, 3));
-    EXPECT_EQ(toQColor(RGBColor(1, 2, 3)), QColor(1, 2, 3));
+    EXPECT_EQ(rgbColor(0x12, 0x34, 0x56), 0x563412u);
+    EXPECT_EQ(rgbColor(256, -1, 0), 0x00FF00u); // components keep their low 8 bits
+    EXPECT_EQ(toTColor(qRgb(1, 2, 3)), rgbColor(1, 2, 3));
+    EXPECT_EQ(toQColor(rgbColor(1, 2, 3)), QColor(1, 2, 3));
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
+constexpr double OneSecond = 1.0 / 86400.0;
 
 double duration(int hours, int minutes, double seconds)
 {
-    return (hours * 3600 + minutes * 60) * kSecond + seconds * kSecond;
+    return (hours * 3600 + minutes * 60) * OneSecond + seconds * OneSecond;
 }
 
 struct FormatCase {
@@ -22,7 +22,7 @@ struct FormatCase {
 
 void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 
-const FormatCase kFormatCases[] = {
+const FormatCase FormatCases[] = {
     {"German", duration(0, 3, 27), "de_DE", "00:03:27"},
     {"US English drops the hour's zero and the AM marker", duration(0, 3, 27), "en_US", "0:03:27"},
     {"British English", duration(0, 3, 27), "en_GB", "00:03:27"},
@@ -48,57 +48,57 @@ class FormatElapsedTest : public testing::TestWithParam<FormatCase> {};
 TEST_P(FormatElapsedTest, ShowsADuration)
 {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatElapsed(c.days, QLocale(QString::fromLatin1(c.locale))).toStdString(), c.expected);
+    EXPECT_EQ(formatElapsed(c.days, QLocale(QString::fromLatin1(c.locale))).toStdString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FormatElapsedTest, testing::ValuesIn(kFormatCases), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Cases, FormatElapsedTest, testing::ValuesIn(FormatCases), NameOfCase());
 
 TEST(FormatElapsed, HalfAMillisecondBelowASecondRoundsUp)
 {
     // 3999.5 ms lies halfway; its even neighbour 4000 makes it four seconds.
     const double days = 3999.5 / 86400000.0;
     ASSERT_EQ(days * 86400000.0, 3999.5) << "the tie is not exact in floating point";
-    EXPECT_EQ(FormatElapsed(days, QLocale(QLocale::German)), QStringLiteral("00:00:04"));
+    EXPECT_EQ(formatElapsed(days, QLocale(QLocale::German)), QStringLiteral("00:00:04"));
 }
 
 TEST(FormatElapsed, ValuesBeyondAnyRunStayReadable)
 {
-    EXPECT_EQ(FormatElapsed(std::numeric_limits<double>::quiet_NaN(), QLocale(QLocale::German)),
+    EXPECT_EQ(formatElapsed(std::numeric_limits<double>::quiet_NaN(), QLocale(QLocale::German)),
               QStringLiteral("00:00:00"));
-    EXPECT_FALSE(FormatElapsed(std::numeric_limits<double>::infinity(), QLocale(QLocale::German)).isEmpty());
+    EXPECT_FALSE(formatElapsed(std::numeric_limits<double>::infinity(), QLocale(QLocale::German)).isEmpty());
 }
 
 class TimeSourceTest : public testing::Test {
 protected:
-    ~TimeSourceTest() override { SetTimeSource({}); }
+    ~TimeSourceTest() override { setTimeSource({}); }
 };
 
 TEST_F(TimeSourceTest, InstalledSourceIsTheProgramsClock)
 {
     double now = 0.25;
-    SetTimeSource([&now] { return now; });
-    EXPECT_EQ(NowDays(), 0.25);
+    setTimeSource([&now] { return now; });
+    EXPECT_EQ(nowDays(), 0.25);
     now += 1.0 / 1440;
-    EXPECT_EQ(NowDays(), 0.25 + 1.0 / 1440);
+    EXPECT_EQ(nowDays(), 0.25 + 1.0 / 1440);
 }
 
 TEST_F(TimeSourceTest, EmptySourceRestoresTheMonotonicClock)
 {
-    SetTimeSource([] { return -5.0; });
-    SetTimeSource({});
-    const double before = MonotonicNowDays();
-    const double now = NowDays();
-    const double after = MonotonicNowDays();
+    setTimeSource([] { return -5.0; });
+    setTimeSource({});
+    const double before = monotonicNowDays();
+    const double now = nowDays();
+    const double after = monotonicNowDays();
     EXPECT_LE(before, now);
     EXPECT_LE(now, after);
 }
 
 TEST(MonotonicNowDays, NeverGoesBack)
 {
-    double last = MonotonicNowDays();
+    double last = monotonicNowDays();
     EXPECT_GE(last, 0.0);
     for (int i = 0; i < 1000; ++i) {
-        const double now = MonotonicNowDays();
+        const double now = monotonicNowDays();
         ASSERT_GE(now, last);
         last = now;
     }

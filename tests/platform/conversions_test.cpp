@@ -16,7 +16,7 @@ struct StrToIntCase {
 
 void PrintTo(const StrToIntCase& c, std::ostream* out) { *out << c.name; }
 
-const StrToIntCase kStrToIntCases[] = {
+const StrToIntCase StrToIntCases[] = {
     {"plain decimal", "123", 123},
     {"zero", "0", 0},
     {"leading zeros", "0012", 12},
@@ -72,7 +72,7 @@ TEST_P(StrToIntTest, ParsesOrReportsTheTextUnchanged)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StrToIntTest, testing::ValuesIn(kStrToIntCases), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Cases, StrToIntTest, testing::ValuesIn(StrToIntCases), NameOfCase());
 
 TEST(Round, HalvesGoToTheEvenNeighbour)
 {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(Fonts, VerdanaInPixelsWithItsStandIn)
 {
-    const QFont font = VerdanaFont(16, true, true);
+    const QFont font = verdanaFont(16, true, true);
     EXPECT_EQ(font.pixelSize(), 16);
     EXPECT_TRUE(font.bold());
     EXPECT_TRUE(font.italic());
@@ -20,12 +20,12 @@ TEST(Fonts, VerdanaInPixelsWithItsStandIn)
     EXPECT_EQ(font.families(), (QStringList{"Verdana", "DejaVu Sans", "Liberation Sans", "Sans Serif"}));
     const QString used = QFontInfo(font).family();
     EXPECT_TRUE(used == "Verdana" || used == "DejaVu Sans" || used == "Liberation Sans") << used.toStdString();
-    EXPECT_EQ(QFontInfo(VerdanaFont(12)).pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(verdanaFont(12)).pixelSize(), 12);
 }
 
 TEST(Fonts, PlainVerdanaIsUpright)
 {
-    const QFont font = VerdanaFont(12);
+    const QFont font = verdanaFont(12);
     EXPECT_FALSE(font.bold());
     EXPECT_FALSE(font.italic());
 }
@@ -47,8 +47,8 @@ QImage textPicture(const QFont& font)
 TEST(Fonts, VerdanaOrStandInIsTheVeryFaceOfVerdanaFont)
 {
     for (const auto& [size, bold, italic] : {std::tuple{12, false, false}, std::tuple{16, true, true}}) {
-        const QFont designed = VerdanaFont(size, bold, italic);
-        const QFont direct = VerdanaOrStandInFont(size, bold, italic);
+        const QFont designed = verdanaFont(size, bold, italic);
+        const QFont direct = verdanaOrStandInFont(size, bold, italic);
         EXPECT_TRUE(direct.families() == designed.families()
                     || (direct.families().size() == 1 && designed.families().contains(direct.families().front())))
             << direct.families().join(',').toStdString();
@@ -63,7 +63,7 @@ TEST(Fonts, VerdanaOrStandInIsTheVeryFaceOfVerdanaFont)
 
 TEST(Fonts, SansSerifWithItsStandIns)
 {
-    const QFont font = SansSerifFont(11);
+    const QFont font = sansSerifFont(11);
     EXPECT_EQ(font.pixelSize(), 11);
     EXPECT_EQ(font.families(), (QStringList{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}));
     const QString used = QFontInfo(font).family();

@@ -17,10 +17,10 @@ using Bytes = std::vector<uint8_t>;
 using Rows = std::vector<std::vector<uint8_t>>;
 using Colours = std::vector<GifColorType>;
 
-const GifColorType kWhite{255, 255, 255};
-const GifColorType kRed{255, 0, 0};
-const GifColorType kGreen{0, 255, 0};
-const GifColorType kBlue{0, 0, 255};
+const GifColorType White{255, 255, 255};
+const GifColorType Red{255, 0, 0};
+const GifColorType Green{0, 255, 0};
+const GifColorType Blue{0, 0, 255};
 
 struct GifSpec {
     int width = 0;
@@ -108,10 +108,10 @@ std::vector<std::string> picture(const QImage& image)
 
 QImage decode(const Bytes& bytes)
 {
-    return DecodeGif(ByteSpan(bytes.data(), bytes.size()));
+    return decodeGif(ByteSpan(bytes.data(), bytes.size()));
 }
 
-// The message of the error DecodeGif raises, or "" when it decodes.
+// The message of the error decodeGif raises, or "" when it decodes.
 std::string decodeError(const Bytes& bytes)
 {
     try {
@@ -127,7 +127,7 @@ GifSpec smallPicture()
     GifSpec layout;
     layout.width = 4;
     layout.height = 3;
-    layout.global = {kWhite, kRed, kGreen, kBlue};
+    layout.global = {White, Red, Green, Blue};
     layout.frame = QRect(0, 0, 4, 3);
     layout.rows = {{0, 1, 2, 3}, {1, 1, 1, 1}, {3, 2, 1, 0}};
     return layout;
@@ -185,7 +185,7 @@ TEST(DecodeGif, InterlacedRowsLandInPlace)
 TEST(DecodeGif, LocalColourMapOverridesTheGlobalOne)
 {
     GifSpec layout = smallPicture();
-    layout.local = {kBlue, kGreen, kRed, kWhite};
+    layout.local = {Blue, Green, Red, White};
     EXPECT_EQ(picture(decode(encode(layout))), (std::vector<std::string>{"bgrw", "gggg", "wrgb"}));
 }
 
@@ -204,9 +204,9 @@ TEST(DecodeGif, IndicesPastTheColourMapReadBlack)
     GifSpec layout;
     layout.width = 4;
     layout.height = 1;
-    layout.global = {kWhite, kRed};
+    layout.global = {White, Red};
     layout.frame = QRect(0, 0, 4, 1);
-    layout.local = {kWhite, kRed, kGreen, kBlue, kWhite, kWhite, kWhite, kWhite};
+    layout.local = {White, Red, Green, Blue, White, White, White, White};
     layout.rows = {{0, 1, 2, 7}};
     Bytes bytes = encode(layout);
     const size_t descriptor = 6 + 7 + 3 * 2;
@@ -222,7 +222,7 @@ TEST(DecodeGif, NoColourMapAtAllReadsBlack)
 {
     GifSpec layout = smallPicture();
     layout.global.clear();
-    layout.local = {kWhite, kRed, kGreen, kBlue};
+    layout.local = {White, Red, Green, Blue};
     Bytes bytes = encode(layout);
     // Clear the local map flag and remove the map: no colour map remains anywhere.
     const size_t packed = 6 + 7 + 9;

@@ -17,8 +17,8 @@ protected:
         list.resize(161, 74);
         for (const char* entry : {"Rechteck 6 x 10\ty302", "B\xE4r\ty303", "Ohne Bild", "Stra\xDF" "e\ty305",
                                   "Hund\ty306", "Katze\ty307", "Maus\ty308"})
-            list.Items().add(entry);
-        list.OnClick = [this] { clicks.push_back(list.ItemIndex()); };
+            list.entries().add(entry);
+        list.OnClick = [this] { clicks.push_back(list.itemIndex()); };
         list.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&list));
         list.setFocus();
@@ -32,10 +32,10 @@ protected:
 
 TEST_F(ListBoxTest, ShowsNamesOnlyAndKeepsWholeEntries)
 {
-    ASSERT_EQ(list.Items().count(), 7);
+    ASSERT_EQ(list.entries().count(), 7);
     ASSERT_EQ(list.count(), 7);
-    EXPECT_EQ(list.Items().get(0), "Rechteck 6 x 10\ty302");
-    EXPECT_EQ(list.Items()[1], "B\xE4r\ty303");
+    EXPECT_EQ(list.entries().get(0), "Rechteck 6 x 10\ty302");
+    EXPECT_EQ(list.entries()[1], "B\xE4r\ty303");
     EXPECT_EQ(list.item(0)->text(), QStringLiteral("Rechteck 6 x 10"));
     EXPECT_EQ(list.item(1)->text(), QString::fromUtf8("Bär"));
     EXPECT_EQ(list.item(2)->text(), QStringLiteral("Ohne Bild"));
@@ -48,7 +48,7 @@ TEST_F(ListBoxTest, EntryOutsideTheListIsAnError)
 {
     for (int index : {7, -1}) {
         try {
-            list.Items().get(index);
+            list.entries().get(index);
             ADD_FAILURE() << index;
         } catch (const EStringListError& error) {
             EXPECT_EQ(error.message(), "List index out of bounds (" + std::to_string(index) + ")");
@@ -58,32 +58,32 @@ TEST_F(ListBoxTest, EntryOutsideTheListIsAnError)
 
 TEST_F(ListBoxTest, ClearEmptiesListAndDisplayWithoutAClick)
 {
-    list.SetItemIndex(2);
-    list.Items().clear();
-    EXPECT_EQ(list.Items().count(), 0);
+    list.setItemIndex(2);
+    list.entries().clear();
+    EXPECT_EQ(list.entries().count(), 0);
     EXPECT_EQ(list.count(), 0);
-    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.itemIndex(), -1);
     EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(ListBoxTest, SelectionByTheProgramRaisesNoClick)
 {
-    EXPECT_EQ(list.ItemIndex(), -1);
-    list.SetItemIndex(0);
-    EXPECT_EQ(list.ItemIndex(), 0);
-    list.SetItemIndex(4);
-    EXPECT_EQ(list.ItemIndex(), 4);
-    list.SetItemIndex(-1);
-    EXPECT_EQ(list.ItemIndex(), -1);
-    list.SetItemIndex(3);
-    list.SetItemIndex(99);
-    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.itemIndex(), -1);
+    list.setItemIndex(0);
+    EXPECT_EQ(list.itemIndex(), 0);
+    list.setItemIndex(4);
+    EXPECT_EQ(list.itemIndex(), 4);
+    list.setItemIndex(-1);
+    EXPECT_EQ(list.itemIndex(), -1);
+    list.setItemIndex(3);
+    list.setItemIndex(99);
+    EXPECT_EQ(list.itemIndex(), -1);
     EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(ListBoxTest, ArrowKeysClickOncePerChange)
 {
-    list.SetItemIndex(0);
+    list.setItemIndex(0);
     const struct {
         Qt::Key key;
         std::vector<int> clicks; // all clicks so far
@@ -104,7 +104,7 @@ TEST_F(ListBoxTest, ArrowKeysClickOncePerChange)
 
 TEST_F(ListBoxTest, MouseClickOnAnEntryClicksOnce)
 {
-    list.SetItemIndex(0);
+    list.setItemIndex(0);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOfRow(2));
     EXPECT_EQ(clicks, std::vector<int>{2});
     // Clicking the selected entry again is a click too: the figure is set up afresh.
@@ -114,13 +114,13 @@ TEST_F(ListBoxTest, MouseClickOnAnEntryClicksOnce)
 
 TEST_F(ListBoxTest, CtrlClickKeepsTheSelectionAndRightClickSelectsNothing)
 {
-    list.SetItemIndex(1);
+    list.setItemIndex(1);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, centreOfRow(1));
-    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(list.itemIndex(), 1);
     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, centreOfRow(3));
-    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(list.itemIndex(), 1);
     QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(list.itemIndex(), 1);
     EXPECT_EQ(clicks, std::vector<int>{1});
 }
 
@@ -136,11 +136,11 @@ TEST_F(ListBoxTest, RowsAreFourteenPixelsAndNothingScrollsSideways)
 TEST_F(ListBoxTest, FailingClickHandlerIsReportedAndTheSelectionStays)
 {
     MessageBoxRecorder recorder;
-    list.SetItemIndex(0);
+    list.setItemIndex(0);
     list.OnClick = [] { throw EResNotFound("pentx"); };
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(recorder.texts(), std::vector<QString>{"Resource pentx not found."});
-    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(list.itemIndex(), 1);
 }
 
 } // namespace

@@ -50,8 +50,8 @@ protected:
         }
         QObject::connect(button1, &QPushButton::clicked, [this] { ++buttonClicks; });
         QObject::connect(button2, &QPushButton::clicked, [this] { ++buttonClicks; });
-        AddHiddenMenuItem(&window, "M", EnterKeys(), [this] { ++enters; });
-        AddHiddenMenuItem(&window, "Programm beenden", EscapeKeys(), [this] { ++escapes; });
+        addHiddenMenuItem(&window, "M", enterKeys(), [this] { ++enters; });
+        addHiddenMenuItem(&window, "Programm beenden", escapeKeys(), [this] { ++escapes; });
         window.show();
         QApplication::setActiveWindow(&window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -75,7 +75,7 @@ struct KeyCase {
     Qt::KeyboardModifiers modifiers;
 };
 
-const KeyCase kEnterKeys[] = {
+const KeyCase EnterKeyCases[] = {
     {"Return", Qt::Key_Return, Qt::NoModifier},
     {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
 };
@@ -83,7 +83,7 @@ const KeyCase kEnterKeys[] = {
 TEST_F(HiddenMenuTest, EnterActsWhicheverControlHasTheFocus)
 {
     for (QWidget* target : focusTargets()) {
-        for (const KeyCase& c : kEnterKeys) {
+        for (const KeyCase& c : EnterKeyCases) {
             target->setFocus();
             watch.presses.clear();
             enters = 0;
@@ -148,7 +148,7 @@ TEST_F(HiddenMenuTest, ItemsShowNowhere)
 TEST_F(HiddenMenuTest, FailingItemIsReported)
 {
     MessageBoxRecorder recorder;
-    AddHiddenMenuItem(&window, "F", {QKeySequence(Qt::Key_F5)}, [] { throw Exception("failed"); });
+    addHiddenMenuItem(&window, "F", {QKeySequence(Qt::Key_F5)}, [] { throw Exception("failed"); });
     QTest::keyClick(list, Qt::Key_F5);
     EXPECT_EQ(recorder.texts(), std::vector<QString>{"failed."});
 }
@@ -171,7 +171,7 @@ TEST(HiddenMenuInADialog, AutoDefaultButtonsTakeShiftEnterUnlessSwitchedOff)
         int clicks = 0;
         QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
         if (c.switchedOff)
-            DisableAutoDefaultButtons(&dialog);
+            disableAutoDefaultButtons(&dialog);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));

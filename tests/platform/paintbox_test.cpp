@@ -200,32 +200,32 @@ TEST_F(PaintBoxTest, ExceptionInAHandlerIsReportedAndEventsGoOn)
 
 TEST_F(PaintBoxTest, PixelReadsTheShownImageAtOnce)
 {
-    EXPECT_EQ(box->Pixel(10, 10), ClrInvalid); // nothing shown yet
+    EXPECT_EQ(box->pixel(10, 10), ClrInvalid); // nothing shown yet
     QImage image = filled(100, 80, qRgb(255, 255, 255));
     image.setPixel(3, 4, qRgb(0, 190, 255));
-    box->Show(image);
-    EXPECT_EQ(box->Pixel(3, 4), RGBColor(0, 190, 255)); // before any paint event
-    EXPECT_EQ(box->Pixel(4, 4), RGBColor(255, 255, 255));
+    box->showImage(image);
+    EXPECT_EQ(box->pixel(3, 4), rgbColor(0, 190, 255)); // before any paint event
+    EXPECT_EQ(box->pixel(4, 4), rgbColor(255, 255, 255));
     image.setPixel(4, 4, qRgb(1, 2, 3)); // the caller's image is not the shown one
-    EXPECT_EQ(box->Pixel(4, 4), RGBColor(255, 255, 255));
+    EXPECT_EQ(box->pixel(4, 4), rgbColor(255, 255, 255));
     for (const QPoint p : {QPoint(-1, 0), QPoint(0, -1), QPoint(100, 0), QPoint(0, 80)})
-        EXPECT_EQ(box->Pixel(p.x(), p.y()), ClrInvalid) << p.x() << "," << p.y();
+        EXPECT_EQ(box->pixel(p.x(), p.y()), ClrInvalid) << p.x() << "," << p.y();
 }
 
 TEST_F(PaintBoxTest, TakeShownGivesUpTheShownImageWithoutACopy)
 {
     EXPECT_TRUE(box->TakeShown().isNull()); // nothing shown yet
-    box->Show(filled(100, 80, qRgb(255, 0, 0)));
+    box->showImage(filled(100, 80, qRgb(255, 0, 0)));
     processPaints();
     const uchar* memory = box->displayed().constBits();
     QImage taken = box->TakeShown();
     EXPECT_EQ(taken.constBits(), memory);
     EXPECT_TRUE(taken.isDetached()) << "drawing into it must not copy it";
-    EXPECT_EQ(box->Pixel(5, 5), ClrInvalid);
+    EXPECT_EQ(box->pixel(5, 5), ClrInvalid);
     taken.fill(qRgb(0, 0, 132));
-    box->Show(taken);
+    box->showImage(taken);
     processPaints();
-    EXPECT_EQ(box->Pixel(5, 5), RGBColor(0, 0, 132));
+    EXPECT_EQ(box->pixel(5, 5), rgbColor(0, 0, 132));
     EXPECT_EQ(box->grab().toImage().pixel(40, 40), qRgb(0, 0, 132));
 }
 
@@ -233,8 +233,8 @@ TEST_F(PaintBoxTest, ImageOfAnotherFormatReadsBackItsColours)
 {
     QImage image(100, 80, QImage::Format_ARGB32_Premultiplied);
     image.fill(qRgb(132, 0, 132));
-    box->Show(image);
-    EXPECT_EQ(box->Pixel(50, 50), RGBColor(132, 0, 132));
+    box->showImage(image);
+    EXPECT_EQ(box->pixel(50, 50), rgbColor(132, 0, 132));
 }
 
 TEST_F(PaintBoxTest, ShowBringsTheImageOnScreenWithoutAskingThePaintHandler)
@@ -243,7 +243,7 @@ TEST_F(PaintBoxTest, ShowBringsTheImageOnScreenWithoutAskingThePaintHandler)
     box->OnPaint = [&] { ++paints; };
     processPaints();
     paints = 0;
-    box->Show(filled(100, 80, qRgb(255, 0, 0)));
+    box->showImage(filled(100, 80, qRgb(255, 0, 0)));
     processPaints();
     EXPECT_EQ(paints, 0);
     EXPECT_EQ(box->grab().toImage().pixel(40, 40), qRgb(255, 0, 0));
@@ -254,13 +254,13 @@ TEST_F(PaintBoxTest, RedrawByTheWindowSystemAsksThePaintHandlerWhichShows)
     int paints = 0;
     box->OnPaint = [&] {
         ++paints;
-        box->Show(filled(100, 80, qRgb(0, 0, 132)));
+        box->showImage(filled(100, 80, qRgb(0, 0, 132)));
     };
     box->repaint();
     EXPECT_EQ(paints, 1);
     processPaints();
     EXPECT_EQ(paints, 1); // Show inside the paint asked for no second one
-    EXPECT_EQ(box->Pixel(99, 79), RGBColor(0, 0, 132));
+    EXPECT_EQ(box->pixel(99, 79), rgbColor(0, 0, 132));
     box->OnPaint = nullptr;
     EXPECT_EQ(box->grab().toImage().pixel(99, 79), qRgb(0, 0, 132));
 }

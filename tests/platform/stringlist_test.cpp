@@ -17,7 +17,7 @@ struct SetTextCase {
 
 void PrintTo(const SetTextCase& c, std::ostream* out) { *out << c.name; }
 
-const SetTextCase kSetTextCases[] = {
+const SetTextCase SetTextCases[] = {
     {"CR LF", "ab\r\ncd\r\n", {"ab", "cd"}},
     {"CR alone", "ab\rcd\r", {"ab", "cd"}},
     {"LF alone", "ab\ncd\n", {"ab", "cd"}},
@@ -42,7 +42,7 @@ TEST_P(SetTextTest, SplitsIntoLines)
     EXPECT_EQ(list.lines(), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SetTextTest, testing::ValuesIn(kSetTextCases), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Cases, SetTextTest, testing::ValuesIn(SetTextCases), NameOfCase());
 
 TEST(StringList, IndexOutsideTheListNamesTheIndex)
 {

@@ -29,13 +29,13 @@ bool runUntil(Done done, int deadlineMs = 5000)
 TEST(Timer, IsOffUntilEnabled)
 {
     Timer timer;
-    timer.SetInterval(500);
-    EXPECT_FALSE(timer.Enabled());
-    EXPECT_EQ(timer.Interval(), 500);
-    timer.SetEnabled(true);
-    EXPECT_TRUE(timer.Enabled());
-    timer.SetEnabled(false);
-    EXPECT_FALSE(timer.Enabled());
+    timer.setInterval(500);
+    EXPECT_FALSE(timer.isEnabled());
+    EXPECT_EQ(timer.interval(), 500);
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.isEnabled());
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.isEnabled());
 }
 
 TEST(Timer, EnablingARunningTimerKeepsItsPeriod)
@@ -43,28 +43,28 @@ TEST(Timer, EnablingARunningTimerKeepsItsPeriod)
     // Switched on again every few milliseconds, far more often than its period: a timer whose
     // period started anew each time would never tick.
     Timer timer;
-    timer.SetInterval(40);
+    timer.setInterval(40);
     int ticks = 0;
     timer.OnTimer = [&] { ++ticks; };
-    timer.SetEnabled(true);
+    timer.setEnabled(true);
     QTimer hammer;
     hammer.setInterval(5);
-    QObject::connect(&hammer, &QTimer::timeout, [&] { timer.SetEnabled(true); });
+    QObject::connect(&hammer, &QTimer::timeout, [&] { timer.setEnabled(true); });
     hammer.start();
     EXPECT_TRUE(runUntil([&] { return ticks >= 3; }));
     hammer.stop();
-    timer.SetEnabled(false);
+    timer.setEnabled(false);
 }
 
 TEST(Timer, DisabledTimerDoesNotTick)
 {
     Timer timer;
-    timer.SetInterval(1);
+    timer.setInterval(1);
     int ticks = 0;
     timer.OnTimer = [&] { ++ticks; };
-    timer.SetEnabled(true);
+    timer.setEnabled(true);
     EXPECT_TRUE(runUntil([&] { return ticks >= 1; }));
-    timer.SetEnabled(false);
+    timer.setEnabled(false);
     const int stoppedAt = ticks;
     QElapsedTimer clock;
     clock.start();
@@ -76,7 +76,7 @@ TEST(Timer, DisabledTimerDoesNotTick)
 TEST(Timer, TicksGoOnWhileAMessageIsOpen)
 {
     Timer timer;
-    timer.SetInterval(1);
+    timer.setInterval(1);
     int ticksInBox = 0;
     bool boxOpen = false;
     QMessageBox* open = nullptr;
@@ -87,15 +87,15 @@ TEST(Timer, TicksGoOnWhileAMessageIsOpen)
             open->done(0);
     };
     MessageBoxRecorder recorder;
-    SetMessageBoxObserver([&](QMessageBox& box) {
+    setMessageBoxObserver([&](QMessageBox& box) {
         boxOpen = true;
         open = &box;
         QTimer::singleShot(5000, &box, [&box] { box.done(0); }); // never wait for ever
     });
-    timer.SetEnabled(true);
-    ShowMessage("Gratulation. Die L\xF6sung ist richtig");
+    timer.setEnabled(true);
+    showMessage("Gratulation. Die L\xF6sung ist richtig");
     boxOpen = false;
-    timer.SetEnabled(false);
+    timer.setEnabled(false);
     EXPECT_EQ(ticksInBox, 3);
 }
 
@@ -103,15 +103,15 @@ TEST(Timer, FailingTickIsReportedAndTheTimerRunsOn)
 {
     MessageBoxRecorder recorder;
     Timer timer;
-    timer.SetInterval(1);
+    timer.setInterval(1);
     int ticks = 0;
     timer.OnTimer = [&] {
         ++ticks;
         throw EConvertError::invalidInteger("x");
     };
-    timer.SetEnabled(true);
+    timer.setEnabled(true);
     EXPECT_TRUE(runUntil([&] { return ticks >= 2; }));
-    timer.SetEnabled(false);
+    timer.setEnabled(false);
     ASSERT_GE(recorder.texts().size(), 2u);
     EXPECT_EQ(recorder.texts()[0], QStringLiteral("'x' is not a valid integer value."));
 }

@@ -61,7 +61,7 @@ std::vector<PixelRect> everyRunLength()
     return rects;
 }
 
-const ComposeCase kCases[] = {
+const ComposeCase ComposeCases[] = {
     {"the designed board's size with no rectangles", 979, 573, 28, {}},
     {"runs of every length at every offset", 97, 180, 7, everyRunLength()},
     {"runs touching the left and right edges", 61, 20, 6,
@@ -82,18 +82,18 @@ TEST_P(ComposeBoard, GivesPlainPixelsEitherWay)
     const Rows rows = gridRows(c.width, c.period);
     const QImage want = plainly(c.width, c.height, c.period, rows, c.rects);
     for (const BoardStores stores : {BoardStores::Portable, BoardStores::Wide}) {
-        const Bitmap got = ComposeBoardImage(c.width, c.height, c.period, rows.line, rows.other, c.rects, stores);
+        const Bitmap got = composeBoardImage(c.width, c.height, c.period, rows.line, rows.other, c.rects, stores);
         EXPECT_TRUE(got.image() == want) << (stores == BoardStores::Wide ? "wide" : "portable");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, ComposeBoard, testing::ValuesIn(kCases), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Images, ComposeBoard, testing::ValuesIn(ComposeCases), NameOfCase());
 
 TEST(ComposeBoard, EmptyImageIsNull)
 {
     const Rows rows = gridRows(0, 28);
-    EXPECT_TRUE(ComposeBoardImage(0, 10, 28, rows.line, rows.other, {}).image().isNull());
-    EXPECT_TRUE(ComposeBoardImage(10, 0, 28, gridRows(10, 28).line, gridRows(10, 28).other, {}).image().isNull());
+    EXPECT_TRUE(composeBoardImage(0, 10, 28, rows.line, rows.other, {}).image().isNull());
+    EXPECT_TRUE(composeBoardImage(10, 0, 28, gridRows(10, 28).line, gridRows(10, 28).other, {}).image().isNull());
 }
 
 } // namespace

@@ -97,11 +97,11 @@ TEST_P(PaintBoardCase, GivesThePixelsOfDrawBoard)
 {
     const BoardCase& c = GetParam();
     Bitmap drawn(c.width, c.height);
-    DrawBoard(c.state, drawn);
-    const Bitmap painted = PaintBoard(c.state, c.width, c.height);
+    drawBoard(c.state, drawn);
+    const Bitmap painted = paintBoard(c.state, c.width, c.height);
     ASSERT_EQ(painted.image().format(), QImage::Format_RGB32);
     EXPECT_TRUE(painted.image() == drawn.image());
-    EXPECT_EQ(CoverageTest(c.state, painted), CoverageTest(c.state, drawn));
+    EXPECT_EQ(coverageTest(c.state, painted), coverageTest(c.state, drawn));
 }
 
 // A bitmap kept from one paint to the next holds the last board, or is of another size, or is
@@ -110,19 +110,19 @@ TEST_P(PaintBoardCase, GivesThePixelsOfDrawBoard)
 TEST_P(PaintBoardCase, SamePixelsInAKeptBitmap)
 {
     const BoardCase& c = GetParam();
-    const Bitmap fresh = PaintBoard(c.state, c.width, c.height);
+    const Bitmap fresh = paintBoard(c.state, c.width, c.height);
     Bitmap kept;
-    PaintBoard(designed(), kept, c.width, c.height); // another board of this size first
-    PaintBoard(c.state, kept, c.width, c.height);
+    paintBoard(designed(), kept, c.width, c.height); // another board of this size first
+    paintBoard(c.state, kept, c.width, c.height);
     EXPECT_TRUE(kept.image() == fresh.image());
 
     Bitmap resized(c.width + 3, c.height + 2);
-    PaintBoard(c.state, resized, c.width, c.height);
+    paintBoard(c.state, resized, c.width, c.height);
     EXPECT_TRUE(resized.image() == fresh.image());
 
     Bitmap shared(c.width, c.height);
     const QImage shownElsewhere = shared.image();
-    PaintBoard(c.state, shared, c.width, c.height);
+    paintBoard(c.state, shared, c.width, c.height);
     EXPECT_TRUE(shared.image() == fresh.image());
     EXPECT_TRUE(shownElsewhere == Bitmap(c.width, c.height).image()) << "the shared copy changed";
 }
@@ -132,11 +132,11 @@ INSTANTIATE_TEST_SUITE_P(Boards, PaintBoardCase, testing::ValuesIn(cases()), Nam
 TEST(PaintBoard, DrawsAKeptBitmapInTheMemoryItHas)
 {
     Bitmap kept;
-    PaintBoard(designed(), kept, 979, 573);
+    paintBoard(designed(), kept, 979, 573);
     const uchar* memory = kept.image().constBits();
-    PaintBoard(moved({{17, 12}, {18.5, 12}}), kept, 979, 573);
+    paintBoard(moved({{17, 12}, {18.5, 12}}), kept, 979, 573);
     EXPECT_EQ(kept.image().constBits(), memory);
-    EXPECT_TRUE(kept.image() == PaintBoard(moved({{17, 12}, {18.5, 12}}), 979, 573).image());
+    EXPECT_TRUE(kept.image() == paintBoard(moved({{17, 12}, {18.5, 12}}), 979, 573).image());
 }
 
 TEST(PaintBoard, FailsLikeDrawBoardOnACellSizeOfZeroOrLess)
@@ -148,12 +148,12 @@ TEST(PaintBoard, FailsLikeDrawBoardOnACellSizeOfZeroOrLess)
         std::string drawError;
         std::string paintError;
         try {
-            DrawBoard(s, bitmap);
+            drawBoard(s, bitmap);
         } catch (const std::exception& e) {
             drawError = e.what();
         }
         try {
-            PaintBoard(s, 979, 573);
+            paintBoard(s, 979, 573);
         } catch (const std::exception& e) {
             paintError = e.what();
         }

@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
+constexpr double OneSecond = 1.0 / 86400.0;
 
 double hms(int h, int m, int s, int ms = 0)
 {
-    return (h * 3600 + m * 60 + s) * kSecond + ms * kSecond / 1000;
+    return (h * 3600 + m * 60 + s) * OneSecond + ms * OneSecond / 1000;
 }
 
-const QLocale kGerman(QLocale::German, QLocale::Germany);
-const QLocale kUsEnglish(QLocale::English, QLocale::UnitedStates); // 12-hour clock, "h:mm:ss AP"
+const QLocale GermanLocale(QLocale::German, QLocale::Germany);
+const QLocale UsEnglishLocale(QLocale::English, QLocale::UnitedStates); // 12-hour clock, "h:mm:ss AP"
 
 struct ElapsedCase {
     const char* name;
@@ -34,20 +34,20 @@ void PrintTo(const ElapsedCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const ElapsedCase kElapsed[] = {
-    {"GermanRightAfterTheSetUp", &kGerman, 0.25, 0.25, "00:00:00"},
-    {"GermanThreeMinutes", &kGerman, 0.25, 0.25 + hms(0, 3, 27), "00:03:27"},
-    {"GermanOverAnHour", &kGerman, 2.0, 2.0 + hms(1, 2, 3), "01:02:03"},
-    {"GermanHoursDoNotWrapAtADay", &kGerman, 0.0, hms(25, 0, 7), "25:00:07"},
+const ElapsedCase ElapsedCases[] = {
+    {"GermanRightAfterTheSetUp", &GermanLocale, 0.25, 0.25, "00:00:00"},
+    {"GermanThreeMinutes", &GermanLocale, 0.25, 0.25 + hms(0, 3, 27), "00:03:27"},
+    {"GermanOverAnHour", &GermanLocale, 2.0, 2.0 + hms(1, 2, 3), "01:02:03"},
+    {"GermanHoursDoNotWrapAtADay", &GermanLocale, 0.0, hms(25, 0, 7), "25:00:07"},
     // A set-up at what a wall clock would call 23:59:00, shown two minutes later.
-    {"GermanAcrossWhatWouldHaveBeenMidnight", &kGerman, hms(23, 59, 0), 1.0 + hms(0, 1, 0), "00:02:00"},
-    {"GermanMillisecondsAreDropped", &kGerman, 0.5, 0.5 + hms(0, 3, 27, 999), "00:03:27"},
+    {"GermanAcrossWhatWouldHaveBeenMidnight", &GermanLocale, hms(23, 59, 0), 1.0 + hms(0, 1, 0), "00:02:00"},
+    {"GermanMillisecondsAreDropped", &GermanLocale, 0.5, 0.5 + hms(0, 3, 27, 999), "00:03:27"},
     // Each look at the solution moves the start a minute back.
-    {"GermanLookAtTheSolutionAddsAMinute", &kGerman, 0.5 - OneMinute, 0.5 + hms(0, 3, 27), "00:04:27"},
-    {"EnglishNoMorningMarkerNoTwelve", &kUsEnglish, 0.25, 0.25 + hms(0, 3, 27), "0:03:27"},
-    {"EnglishOverAnHour", &kUsEnglish, 0.25, 0.25 + hms(1, 2, 3), "1:02:03"},
-    {"EnglishPastTwelveHours", &kUsEnglish, 0.0, hms(13, 0, 0), "13:00:00"},
-    {"EnglishAcrossWhatWouldHaveBeenMidnight", &kUsEnglish, hms(23, 59, 0), 1.0 + hms(0, 1, 0), "0:02:00"},
+    {"GermanLookAtTheSolutionAddsAMinute", &GermanLocale, 0.5 - OneMinute, 0.5 + hms(0, 3, 27), "00:04:27"},
+    {"EnglishNoMorningMarkerNoTwelve", &UsEnglishLocale, 0.25, 0.25 + hms(0, 3, 27), "0:03:27"},
+    {"EnglishOverAnHour", &UsEnglishLocale, 0.25, 0.25 + hms(1, 2, 3), "1:02:03"},
+    {"EnglishPastTwelveHours", &UsEnglishLocale, 0.0, hms(13, 0, 0), "13:00:00"},
+    {"EnglishAcrossWhatWouldHaveBeenMidnight", &UsEnglishLocale, hms(23, 59, 0), 1.0 + hms(0, 1, 0), "0:02:00"},
 };
 
 class ElapsedTable : public ::testing::TestWithParam<ElapsedCase> {};
@@ -57,18 +57,18 @@ TEST_P(ElapsedTable, ShowsTimeSinceSetUpAsDuration)
     const auto& c = GetParam();
     PlayState state;
     state.StartTime = c.start;
-    EXPECT_EQ(ElapsedText(state, c.now, *c.locale).toStdString(), c.shown);
+    EXPECT_EQ(elapsedText(state, c.now, *c.locale).toStdString(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ElapsedTable, ::testing::ValuesIn(kElapsed), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Locales, ElapsedTable, ::testing::ValuesIn(ElapsedCases), NameOfCase());
 
 TEST(ElapsedText, UsesTheDefaultLocaleWhenNoneIsGiven)
 {
     const QLocale saved;
-    QLocale::setDefault(kGerman);
+    QLocale::setDefault(GermanLocale);
     PlayState state;
     state.StartTime = 1.0;
-    EXPECT_EQ(ElapsedText(state, 1.0 + hms(0, 0, 9)).toStdString(), "00:00:09");
+    EXPECT_EQ(elapsedText(state, 1.0 + hms(0, 0, 9)).toStdString(), "00:00:09");
     QLocale::setDefault(saved);
 }
 
@@ -85,21 +85,21 @@ protected:
         paint();
     }
 
-    void paint() { state.Solved = CoverageTest(state, PaintBoard(state, 979, 573)); }
+    void paint() { state.Solved = coverageTest(state, paintBoard(state, 979, 573)); }
 
     // The pointer takes the I at a pixel of its start place and carries the piece's position to
     // (x, y) in cells; each step repaints, as the handlers do.
-    void pressOnTheI() { PieceMouseDown(state, MouseButton::Left, ssLeft, 70, 434, state.Pieces[10].Color); }
+    void pressOnTheI() { pieceMouseDown(state, MouseButton::Left, ssLeft, 70, 434, state.Pieces[10].Color); }
     void dragTo(double x, double y)
     {
-        PieceMouseMove(state, int(state.DragOffsetX + 28 * x), int(state.DragOffsetY + 28 * y));
+        pieceMouseMove(state, int(state.DragOffsetX + 28 * x), int(state.DragOffsetY + 28 * y));
         paint();
     }
     void dropAt(double x, double y)
     {
-        PieceMouseUp(state, int(state.DragOffsetX + 28 * x), int(state.DragOffsetY + 28 * y));
+        pieceMouseUp(state, int(state.DragOffsetX + 28 * x), int(state.DragOffsetY + 28 * y));
         paint();
-        EndDrag(state);
+        endDrag(state);
     }
 
     PlayState state = ShippedPlayState();
@@ -107,28 +107,28 @@ protected:
 
 TEST_F(OneCellBoard, DropThatCoversTheFigureIsAnnouncedAtTheNextTickNotBefore)
 {
-    EXPECT_FALSE(AnnouncesSuccess(state)) << "after the set-up";
+    EXPECT_FALSE(announcesSuccess(state)) << "after the set-up";
     pressOnTheI();
     ASSERT_EQ(state.SelectedPiece, 10);
-    EXPECT_FALSE(AnnouncesSuccess(state)) << "picked up";
+    EXPECT_FALSE(announcesSuccess(state)) << "picked up";
     dragTo(17, 12);
     ASSERT_TRUE(state.Solved) << "the held piece covers the cell";
-    EXPECT_FALSE(AnnouncesSuccess(state)) << "covered, but still held";
+    EXPECT_FALSE(announcesSuccess(state)) << "covered, but still held";
     dropAt(17, 12);
-    EXPECT_TRUE(AnnouncesSuccess(state)) << "dropped over the cell";
+    EXPECT_TRUE(announcesSuccess(state)) << "dropped over the cell";
 }
 
 TEST_F(OneCellBoard, PieceTakenUpAgainBeforeTheTickIsNotAnnounced)
 {
     pressOnTheI();
     dropAt(17, 12);
-    ASSERT_TRUE(AnnouncesSuccess(state));
-    PieceMouseDown(state, MouseButton::Left, ssLeft, 17 * 28 + 40, 12 * 28 - 40, state.Pieces[10].Color);
+    ASSERT_TRUE(announcesSuccess(state));
+    pieceMouseDown(state, MouseButton::Left, ssLeft, 17 * 28 + 40, 12 * 28 - 40, state.Pieces[10].Color);
     ASSERT_EQ(state.SelectedPiece, 10);
-    EXPECT_FALSE(AnnouncesSuccess(state)) << "the cell is covered, but a drag is in progress again";
+    EXPECT_FALSE(announcesSuccess(state)) << "the cell is covered, but a drag is in progress again";
     dragTo(20, 12);
     dropAt(20, 12);
-    EXPECT_FALSE(AnnouncesSuccess(state)) << "dropped beside the cell";
+    EXPECT_FALSE(announcesSuccess(state)) << "dropped beside the cell";
 }
 
 TEST_F(OneCellBoard, DropBesideTheFigureIsNotAnnounced)
@@ -138,7 +138,7 @@ TEST_F(OneCellBoard, DropBesideTheFigureIsNotAnnounced)
     dropAt(16.4, 12); // snaps to (16, 12): the I's column lies left of the cell
     EXPECT_EQ(state.Pieces[10].X, 16);
     EXPECT_FALSE(state.Solved);
-    EXPECT_FALSE(AnnouncesSuccess(state));
+    EXPECT_FALSE(announcesSuccess(state));
 }
 
 } // namespace

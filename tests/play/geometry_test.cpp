@@ -38,7 +38,7 @@ void PrintTo(const ShapeCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const ShapeCase kShapes[] = {
+const ShapeCase ShapeCases[] = {
     {"P", 2,
      R"(
         ......
@@ -119,7 +119,7 @@ TEST_P(ShapeOnScreen, TurnIsAQuarterTurnClockwise)
 {
     const auto& c = GetParam();
     auto outline = outlineOfPiece(ShippedPlayState(), c.piece);
-    Turn(outline);
+    turn(outline);
     EXPECT_EQ(pictureOf(outline), NormalisedPicture(c.turned));
 }
 
@@ -127,11 +127,11 @@ TEST_P(ShapeOnScreen, MirrorFlipsLeftToRight)
 {
     const auto& c = GetParam();
     auto outline = outlineOfPiece(ShippedPlayState(), c.piece);
-    Mirror(outline);
+    mirror(outline);
     EXPECT_EQ(pictureOf(outline), NormalisedPicture(c.mirrored));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, ShapeOnScreen, ::testing::ValuesIn(kShapes), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Pieces, ShapeOnScreen, ::testing::ValuesIn(ShapeCases), NameOfCase());
 
 class EveryShippedPiece : public ::testing::TestWithParam<int> {};
 
@@ -140,7 +140,7 @@ TEST_P(EveryShippedPiece, FourTurnsRestoreTheOutlineVertexForVertex)
     const auto start = outlineOfPiece(ShippedPlayState(), GetParam());
     auto outline = start;
     for (int i = 1; i <= 4; ++i) {
-        Turn(outline);
+        turn(outline);
         EXPECT_EQ(OutlineCells(outline).size(), 5u) << "after turn " << i;
         EXPECT_EQ(TwiceArea(outline), TwiceArea(start)) << "a turn keeps the winding";
         EXPECT_TRUE(RectilinearOutline(outline));
@@ -155,10 +155,10 @@ TEST_P(EveryShippedPiece, TwoMirrorsRestoreTheOutlineAndOneReversesTheWinding)
 {
     const auto start = outlineOfPiece(ShippedPlayState(), GetParam());
     auto outline = start;
-    Mirror(outline);
+    mirror(outline);
     EXPECT_EQ(OutlineCells(outline).size(), 5u);
     EXPECT_EQ(TwiceArea(outline), -TwiceArea(start));
-    Mirror(outline);
+    mirror(outline);
     EXPECT_EQ(outline, start);
 }
 
@@ -167,9 +167,9 @@ TEST_P(EveryShippedPiece, TurnAndMirrorKeepTheOriginVertexFixed)
     // Vertex (0, 0) is the point the piece turns about; an outline passing through it keeps it.
     auto outline = outlineOfPiece(ShippedPlayState(), GetParam());
     const bool hadOrigin = std::find(outline.begin(), outline.end(), TPoint32{0, 0}) != outline.end();
-    Turn(outline);
+    turn(outline);
     EXPECT_EQ(std::find(outline.begin(), outline.end(), TPoint32{0, 0}) != outline.end(), hadOrigin);
-    Mirror(outline);
+    mirror(outline);
     EXPECT_EQ(std::find(outline.begin(), outline.end(), TPoint32{0, 0}) != outline.end(), hadOrigin);
 }
 
@@ -180,24 +180,24 @@ TEST(Turn, XPieceLooksTheSameAfterAQuarterTurn)
 {
     auto outline = outlineOfPiece(ShippedPlayState(), 1);
     const auto cells = Normalised(OutlineCells(outline));
-    Turn(outline);
+    turn(outline);
     EXPECT_EQ(Normalised(OutlineCells(outline)), cells);
 }
 
 TEST(TurnAndMirror, ExtremeCoordinatesWrapInsteadOfOverflowing)
 {
     std::vector<TPoint32> outline = {{INT32_MIN, 0}, {0, INT32_MIN}, {1, 1}};
-    Turn(outline);
+    turn(outline);
     EXPECT_EQ(outline[1], (TPoint32{INT32_MIN, 0}));
-    Mirror(outline);
+    mirror(outline);
     EXPECT_EQ(outline[1].x, INT32_MIN);
 }
 
 TEST(TurnAndMirror, EmptyOutlineIsLeftAlone)
 {
     std::vector<TPoint32> outline;
-    Turn(outline);
-    Mirror(outline);
+    turn(outline);
+    mirror(outline);
     EXPECT_TRUE(outline.empty());
 }
 
@@ -216,7 +216,7 @@ void PrintTo(const MoveToTopCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const MoveToTopCase kMoves[] = {
+const MoveToTopCase MoveCases[] = {
     {"TopPieceStaysPut", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
     {"BottomPieceGoesOnTop", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1}},
     {"MiddlePieceLeavesAGapThatCloses", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 6, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 6}},
@@ -238,7 +238,7 @@ TEST_P(MoveToTopTable, RewritesExactlySlotsOneToTwelve)
     drawOrder.fill(-7); // slot 0 and 13..25 must keep whatever they hold
     std::copy(c.before.begin(), c.before.end(), drawOrder.begin() + 1);
 
-    MoveToTop(drawOrder, c.k);
+    moveToTop(drawOrder, c.k);
 
     Order slots;
     std::copy(drawOrder.begin() + 1, drawOrder.begin() + 13, slots.begin());
@@ -248,7 +248,7 @@ TEST_P(MoveToTopTable, RewritesExactlySlotsOneToTwelve)
         EXPECT_EQ(drawOrder[i], -7) << "slot " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, MoveToTopTable, ::testing::ValuesIn(kMoves), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Orders, MoveToTopTable, ::testing::ValuesIn(MoveCases), NameOfCase());
 
 TEST(MoveToTop, EveryPieceOfEveryOrderKeepsAPermutation)
 {
@@ -257,7 +257,7 @@ TEST(MoveToTop, EveryPieceOfEveryOrderKeepsAPermutation)
     for (int s = 1; s <= 12; ++s)
         drawOrder[size_t(s)] = (s + 4) % 12 + 1;
     for (int32_t k = 1; k <= 12; ++k) {
-        MoveToTop(drawOrder, k);
+        moveToTop(drawOrder, k);
         std::array<int, 13> seen{};
         for (int s = 1; s <= 12; ++s)
             ++seen[size_t(drawOrder[size_t(s)])];

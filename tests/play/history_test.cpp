@@ -82,27 +82,27 @@ struct ChangeCase {
 const ChangeCase kChanges[] = {
     {"drop moves a piece and raises it", StepKind::Board,
      [](PlayState& s) {
-         MoveToTop(s.DrawOrder, 4);
+         moveToTop(s.DrawOrder, 4);
          s.Pieces[4].X = 19;
          s.Pieces[4].Y = 11;
      }},
     {"turn changes the outline", StepKind::Board,
      [](PlayState& s) {
-         MoveToTop(s.DrawOrder, 7);
-         Turn(outline(s, 7));
+         moveToTop(s.DrawOrder, 7);
+         turn(outline(s, 7));
      }},
     {"mirror changes the outline", StepKind::Board,
      [](PlayState& s) {
-         MoveToTop(s.DrawOrder, 2);
-         Mirror(outline(s, 2));
+         moveToTop(s.DrawOrder, 2);
+         mirror(outline(s, 2));
      }},
-    {"raise alone changes the paint order", StepKind::Board, [](PlayState& s) { MoveToTop(s.DrawOrder, 1); }},
+    {"raise alone changes the paint order", StepKind::Board, [](PlayState& s) { moveToTop(s.DrawOrder, 1); }},
     {"drag with a turn in the middle", StepKind::Board,
      [](PlayState& s) {
-         MoveToTop(s.DrawOrder, 9);
+         moveToTop(s.DrawOrder, 9);
          s.Pieces[9].X = 15.5;
-         Turn(outline(s, 9));
-         MoveToTop(s.DrawOrder, 3);
+         turn(outline(s, 9));
+         moveToTop(s.DrawOrder, 3);
          s.Pieces[3].X = 21;
      }},
     {"set up puts every piece back", StepKind::SetUp,
@@ -116,10 +116,10 @@ PlayState playedBoard()
     for (int k = 1; k <= 12; k += 2) {
         state.Pieces[size_t(k)].X = 17 + k;
         state.Pieces[size_t(k)].Y = 5 + k % 3;
-        Turn(outline(state, k));
-        MoveToTop(state.DrawOrder, k);
+        turn(outline(state, k));
+        moveToTop(state.DrawOrder, k);
     }
-    Mirror(outline(state, 6));
+    mirror(outline(state, 6));
     return state;
 }
 
@@ -176,7 +176,7 @@ TEST(PlayHistory, ABoardStepThatChangedNothingVisibleIsNoStep)
     // A drag that began on no piece moves the spare slot only.
     step(history, state, StepKind::Board, [](PlayState& s) { s.Pieces[0].X = 12.5; });
     // A click on the piece on top raises nothing.
-    step(history, state, StepKind::Board, [](PlayState& s) { MoveToTop(s.DrawOrder, 12); });
+    step(history, state, StepKind::Board, [](PlayState& s) { moveToTop(s.DrawOrder, 12); });
     EXPECT_EQ(history.UndoCount(), 0u);
     step(history, state, StepKind::SetUp, [](PlayState&) {});
     EXPECT_EQ(history.UndoCount(), 1u) << "a set-up always counts: its clock starts again";

@@ -31,13 +31,13 @@ std::vector<TPoint32> outlineOf(const PlayState& state, int k)
 
 std::vector<TPoint32> turned(std::vector<TPoint32> v)
 {
-    Turn(v);
+    turn(v);
     return v;
 }
 
 std::vector<TPoint32> mirrored(std::vector<TPoint32> v)
 {
-    Mirror(v);
+    mirror(v);
     return v;
 }
 
@@ -59,18 +59,18 @@ void PrintTo(const PickCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const PickCase kPicks[] = {
+const PickCase PickCases[] = {
     {"OliveIsPiece1", golden::shipped(1).colour(), 1},
     {"BlueIsPiece2", golden::shipped(2).colour(), 2},
     {"DarkGreyIsPiece5NotTheBoard", golden::shipped(5).colour(), 5},
     {"MaroonPieceIsPiece7", golden::shipped(7).colour(), 7},
     {"TealIsPiece12", golden::shipped(12).colour(), 12},
-    {"WhiteBackground", RGBColor(255, 255, 255), 0},
+    {"WhiteBackground", rgbColor(255, 255, 255), 0},
     {"GridAndUncoveredCell", BoardGrey, 0},
     {"CellFrameIsNotPiece7", CellFrame, 0},
     {"PieceOutline", PieceFrame, 0},
     {"OutsideTheBox", ClrInvalid, 0},
-    {"OneBitOffBlue", RGBColor(0, 0, 254), 0},
+    {"OneBitOffBlue", rgbColor(0, 0, 254), 0},
 };
 
 class PickByColour : public ::testing::TestWithParam<PickCase> {};
@@ -80,18 +80,18 @@ TEST_P(PickByColour, SelectsThePieceOfExactlyThatColour)
     const auto& c = GetParam();
     PlayState state = ShippedPlayState();
     state.SelectedPiece = 3;
-    PieceMouseDown(state, MouseButton::Middle, ssMiddle, 100, 100, c.pixel);
+    pieceMouseDown(state, MouseButton::Middle, ssMiddle, 100, 100, c.pixel);
     EXPECT_EQ(state.SelectedPiece, c.selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pixels, PickByColour, ::testing::ValuesIn(kPicks), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Pixels, PickByColour, ::testing::ValuesIn(PickCases), NameOfCase());
 
 TEST(PieceMouseDown, HitTakesUnroundedOffsetsAndBringsThePieceToTheTop)
 {
     PlayState state = ShippedPlayState();
     state.Pieces[4].X = 2.3; // as a drag leaves it before the release
     state.Pieces[4].Y = -0.75;
-    PieceMouseDown(state, MouseButton::Middle, ssMiddle, 70, 30, colourOf(state, 4));
+    pieceMouseDown(state, MouseButton::Middle, ssMiddle, 70, 30, colourOf(state, 4));
     EXPECT_EQ(state.SelectedPiece, 4);
     EXPECT_DOUBLE_EQ(state.DragOffsetX, 70 - 28 * 2.3); // 5.6
     EXPECT_DOUBLE_EQ(state.DragOffsetY, 30 + 28 * 0.75); // 51
@@ -105,7 +105,7 @@ TEST(PieceMouseDown, MissKeepsOffsetsAndOrderButClearsTheSelection)
     state.DragOffsetX = 12.5;
     state.DragOffsetY = -3.25;
     state.DrawOrder = {0, 3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    PieceMouseDown(state, MouseButton::Left, ssLeft, 400, 300, BoardGrey);
+    pieceMouseDown(state, MouseButton::Left, ssLeft, 400, 300, BoardGrey);
     EXPECT_EQ(state.SelectedPiece, 0);
     EXPECT_EQ(state.DragOffsetX, 12.5);
     EXPECT_EQ(state.DragOffsetY, -3.25);
@@ -118,7 +118,7 @@ TEST(PieceMouseDown, EqualColoursAllMatchAndTheLastInTableOrderWins)
     state.Pieces[9].Color = colourOf(state, 3);
     state.Pieces[3].X = 1;
     state.Pieces[9].X = 10;
-    PieceMouseDown(state, MouseButton::Middle, ssMiddle, 300, 0, colourOf(state, 3));
+    pieceMouseDown(state, MouseButton::Middle, ssMiddle, 300, 0, colourOf(state, 3));
     EXPECT_EQ(state.SelectedPiece, 9);
     EXPECT_DOUBLE_EQ(state.DragOffsetX, 300 - 280);
     // 3 went to the top first, then 9 above it.
@@ -128,21 +128,21 @@ TEST(PieceMouseDown, EqualColoursAllMatchAndTheLastInTableOrderWins)
 TEST(PieceMouseDown, OnlySlotsOneToPieceCountTakePart)
 {
     PlayState state = ShippedPlayState();
-    state.Pieces[0].Color = RGBColor(10, 20, 30); // the spare
-    state.Pieces[13].Color = RGBColor(40, 50, 60);
-    PieceMouseDown(state, MouseButton::Middle, ssMiddle, 0, 0, RGBColor(10, 20, 30));
+    state.Pieces[0].Color = rgbColor(10, 20, 30); // the spare
+    state.Pieces[13].Color = rgbColor(40, 50, 60);
+    pieceMouseDown(state, MouseButton::Middle, ssMiddle, 0, 0, rgbColor(10, 20, 30));
     EXPECT_EQ(state.SelectedPiece, 0);
-    PieceMouseDown(state, MouseButton::Middle, ssMiddle, 0, 0, RGBColor(40, 50, 60));
+    pieceMouseDown(state, MouseButton::Middle, ssMiddle, 0, 0, rgbColor(40, 50, 60));
     EXPECT_EQ(state.SelectedPiece, 0);
     state.PieceCount = 11;
-    PieceMouseDown(state, MouseButton::Middle, ssMiddle, 0, 0, colourOf(state, 12));
+    pieceMouseDown(state, MouseButton::Middle, ssMiddle, 0, 0, colourOf(state, 12));
     EXPECT_EQ(state.SelectedPiece, 0);
 }
 
 TEST(PieceMouseDown, BeforeTheFirstSetUpNothingIsHit)
 {
     PlayState state; // no pieces read yet
-    EXPECT_FALSE(PieceMouseDown(state, MouseButton::Right, ssRight, 5, 5, RGBColor(0, 0, 0)));
+    EXPECT_FALSE(pieceMouseDown(state, MouseButton::Right, ssRight, 5, 5, rgbColor(0, 0, 0)));
     EXPECT_EQ(state.SelectedPiece, 0);
     EXPECT_EQ(orderOf(state), Order{});
 }
@@ -166,7 +166,7 @@ void PrintTo(const ButtonCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const ButtonCase kButtons[] = {
+const ButtonCase ButtonCases[] = {
     {"LeftOnPieceStartsADragWithoutPaint", MouseButton::Left, ssLeft, true, false, true, Outline::Unchanged},
     {"LeftOnNothingStillStartsADrag", MouseButton::Left, ssLeft, false, false, true, Outline::Unchanged},
     {"LeftWithCtrlJustDrags", MouseButton::Left, ssLeft | ssCtrl, true, false, true, Outline::Unchanged},
@@ -195,7 +195,7 @@ TEST_P(ButtonTable, PressFollowsButtonAndShiftState)
     const auto before = outlineOf(state, 8);
     const TColor pixel = c.onPiece ? colourOf(state, 8) : BoardGrey;
 
-    const bool repaint = PieceMouseDown(state, c.button, c.shift, 60, 290, pixel);
+    const bool repaint = pieceMouseDown(state, c.button, c.shift, 60, 290, pixel);
 
     EXPECT_EQ(repaint, c.repaint);
     EXPECT_EQ(state.Dragging, c.dragging);
@@ -209,15 +209,15 @@ TEST_P(ButtonTable, PressFollowsButtonAndShiftState)
     EXPECT_EQ(state.DrawOrder[12], c.onPiece ? 8 : 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, ButtonTable, ::testing::ValuesIn(kButtons), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Presses, ButtonTable, ::testing::ValuesIn(ButtonCases), NameOfCase());
 
 TEST(PieceMouseDown, RightAndMiddlePressesLeaveARunningDragRunning)
 {
     PlayState state = ShippedPlayState();
     state.Dragging = true;
-    PieceMouseDown(state, MouseButton::Right, ssRight | ssLeft, 0, 0, colourOf(state, 2));
+    pieceMouseDown(state, MouseButton::Right, ssRight | ssLeft, 0, 0, colourOf(state, 2));
     EXPECT_TRUE(state.Dragging);
-    PieceMouseDown(state, MouseButton::Middle, ssMiddle | ssLeft, 0, 0, BoardGrey);
+    pieceMouseDown(state, MouseButton::Middle, ssMiddle | ssLeft, 0, 0, BoardGrey);
     EXPECT_TRUE(state.Dragging);
 }
 
@@ -226,8 +226,8 @@ TEST(PieceMouseDown, RightAndMiddlePressesLeaveARunningDragRunning)
 TEST(PieceMouseMove, OutsideADragNothingMovesAndNothingIsPainted)
 {
     PlayState state = ShippedPlayState();
-    PieceMouseDown(state, MouseButton::Right, ssRight, 100, 100, colourOf(state, 2));
-    EXPECT_FALSE(PieceMouseMove(state, 500, 500));
+    pieceMouseDown(state, MouseButton::Right, ssRight, 100, 100, colourOf(state, 2));
+    EXPECT_FALSE(pieceMouseMove(state, 500, 500));
     EXPECT_EQ(state.Pieces[2].X, 6);
     EXPECT_EQ(state.Pieces[2].Y, 3);
 }
@@ -235,11 +235,11 @@ TEST(PieceMouseMove, OutsideADragNothingMovesAndNothingIsPainted)
 TEST(PieceMouseMove, KeepsThePressedPointUnderThePointerUnrounded)
 {
     PlayState state = ShippedPlayState();
-    PieceMouseDown(state, MouseButton::Left, ssLeft, 180, 90, colourOf(state, 2)); // piece 2 at (6, 3)
-    EXPECT_TRUE(PieceMouseMove(state, 200, 81));
+    pieceMouseDown(state, MouseButton::Left, ssLeft, 180, 90, colourOf(state, 2)); // piece 2 at (6, 3)
+    EXPECT_TRUE(pieceMouseMove(state, 200, 81));
     EXPECT_DOUBLE_EQ(state.Pieces[2].X, 6 + 20.0 / 28);
     EXPECT_DOUBLE_EQ(state.Pieces[2].Y, 3 - 9.0 / 28);
-    EXPECT_TRUE(PieceMouseMove(state, -1000, 5000)); // outside the box: the pointer is captured
+    EXPECT_TRUE(pieceMouseMove(state, -1000, 5000)); // outside the box: the pointer is captured
     EXPECT_DOUBLE_EQ(state.Pieces[2].X, 6 + (-1180.0) / 28);
     EXPECT_DOUBLE_EQ(state.Pieces[2].Y, 3 + 4910.0 / 28);
 }
@@ -247,12 +247,12 @@ TEST(PieceMouseMove, KeepsThePressedPointUnderThePointerUnrounded)
 TEST(PieceMouseMove, DragOnNoPieceMovesTheSpareSlotOnly)
 {
     PlayState state = ShippedPlayState();
-    PieceMouseDown(state, MouseButton::Left, ssLeft, 180, 90, colourOf(state, 2));
-    PieceMouseUp(state, 180, 90);
-    EndDrag(state);
+    pieceMouseDown(state, MouseButton::Left, ssLeft, 180, 90, colourOf(state, 2));
+    pieceMouseUp(state, 180, 90);
+    endDrag(state);
     const PlayState before = state;
-    PieceMouseDown(state, MouseButton::Left, ssLeft, 900, 10, RGBColor(255, 255, 255));
-    EXPECT_TRUE(PieceMouseMove(state, 920, 66));
+    pieceMouseDown(state, MouseButton::Left, ssLeft, 900, 10, rgbColor(255, 255, 255));
+    EXPECT_TRUE(pieceMouseMove(state, 920, 66));
     // The offsets of the last hit (180 - 168, 90 - 84) apply to the spare.
     EXPECT_DOUBLE_EQ(state.Pieces[0].X, (920 - 12) / 28.0);
     EXPECT_DOUBLE_EQ(state.Pieces[0].Y, (66 - 6) / 28.0);
@@ -275,7 +275,7 @@ void PrintTo(const SnapCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const SnapCase kSnaps[] = {
+const SnapCase SnapCases[] = {
     {"TwoAndAHalfGoesDownToTwo", 70, 0, 0, 0, 28, 2, 0},
     {"ThreeAndAHalfGoesUpToFour", 98, 0, 0, 0, 28, 4, 0},
     {"MinusAHalfGoesToZero", -14, 0, 0, 0, 28, 0, 0},
@@ -300,7 +300,7 @@ TEST_P(SnapTable, ReleaseSnapsHalfToEven)
     state.Dragging = true;
     state.DragOffsetX = c.offsetX;
     state.DragOffsetY = c.offsetY;
-    EXPECT_TRUE(PieceMouseUp(state, c.x, c.y));
+    EXPECT_TRUE(pieceMouseUp(state, c.x, c.y));
     EXPECT_EQ(state.Pieces[5].X, c.snappedX);
     EXPECT_EQ(state.Pieces[5].Y, c.snappedY);
     if (c.snappedX == 0) {
@@ -308,18 +308,18 @@ TEST_P(SnapTable, ReleaseSnapsHalfToEven)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, SnapTable, ::testing::ValuesIn(kSnaps), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Drops, SnapTable, ::testing::ValuesIn(SnapCases), NameOfCase());
 
 TEST(PieceMouseUp, LeavesTheDragForTheCallerToEndAfterItsPaint)
 {
     PlayState state = ShippedPlayState();
-    PieceMouseDown(state, MouseButton::Left, ssLeft, 180, 90, colourOf(state, 2));
-    EXPECT_TRUE(PieceMouseUp(state, 200, 90));
+    pieceMouseDown(state, MouseButton::Left, ssLeft, 180, 90, colourOf(state, 2));
+    EXPECT_TRUE(pieceMouseUp(state, 200, 90));
     EXPECT_TRUE(state.Dragging);
-    EndDrag(state);
+    endDrag(state);
     EXPECT_FALSE(state.Dragging);
     EXPECT_EQ(state.SelectedPiece, 2) << "a release does not reset the selection";
-    EXPECT_FALSE(PieceMouseUp(state, 400, 400));
+    EXPECT_FALSE(pieceMouseUp(state, 400, 400));
     EXPECT_EQ(state.Pieces[2].X, 7);
 }
 
@@ -328,7 +328,7 @@ TEST(PieceMouseUp, WithoutADragNothingSnaps)
     PlayState state = ShippedPlayState();
     state.SelectedPiece = 2;
     state.Pieces[2].X = 6.4;
-    EXPECT_FALSE(PieceMouseUp(state, 0, 0));
+    EXPECT_FALSE(pieceMouseUp(state, 0, 0));
     EXPECT_EQ(state.Pieces[2].X, 6.4);
 }
 
@@ -336,14 +336,14 @@ TEST(PieceMouseDown, RightPressOnTheDraggedPieceTurnsItAndTheDragGoesOn)
 {
     PlayState state = ShippedPlayState();
     const auto start = outlineOf(state, 2);
-    PieceMouseDown(state, MouseButton::Left, ssLeft, 180, 90, colourOf(state, 2));
-    PieceMouseMove(state, 190, 95); // piece at (178, 89) in pixels
-    EXPECT_TRUE(PieceMouseDown(state, MouseButton::Right, ssLeft | ssRight, 200, 100, colourOf(state, 2)));
+    pieceMouseDown(state, MouseButton::Left, ssLeft, 180, 90, colourOf(state, 2));
+    pieceMouseMove(state, 190, 95); // piece at (178, 89) in pixels
+    EXPECT_TRUE(pieceMouseDown(state, MouseButton::Right, ssLeft | ssRight, 200, 100, colourOf(state, 2)));
     EXPECT_EQ(outlineOf(state, 2), turned(start));
     EXPECT_TRUE(state.Dragging);
     EXPECT_DOUBLE_EQ(state.DragOffsetX, 22);
     EXPECT_DOUBLE_EQ(state.DragOffsetY, 11);
-    EXPECT_TRUE(PieceMouseMove(state, 228, 100));
+    EXPECT_TRUE(pieceMouseMove(state, 228, 100));
     EXPECT_DOUBLE_EQ(state.Pieces[2].X, 206.0 / 28);
     EXPECT_DOUBLE_EQ(state.Pieces[2].Y, 89.0 / 28);
 }
@@ -351,11 +351,11 @@ TEST(PieceMouseDown, RightPressOnTheDraggedPieceTurnsItAndTheDragGoesOn)
 TEST(PieceMouseDown, RightPressOnNothingDuringADragLeavesThePieceWhereItWas)
 {
     PlayState state = ShippedPlayState();
-    PieceMouseDown(state, MouseButton::Left, ssLeft, 180, 90, colourOf(state, 2));
-    PieceMouseMove(state, 191, 95);
-    PieceMouseDown(state, MouseButton::Right, ssLeft | ssRight, 191, 95, BoardGrey);
-    PieceMouseMove(state, 400, 400);
-    PieceMouseUp(state, 400, 400);
+    pieceMouseDown(state, MouseButton::Left, ssLeft, 180, 90, colourOf(state, 2));
+    pieceMouseMove(state, 191, 95);
+    pieceMouseDown(state, MouseButton::Right, ssLeft | ssRight, 191, 95, BoardGrey);
+    pieceMouseMove(state, 400, 400);
+    pieceMouseUp(state, 400, 400);
     EXPECT_DOUBLE_EQ(state.Pieces[2].X, 6 + 11.0 / 28) << "stays unrounded";
     EXPECT_DOUBLE_EQ(state.Pieces[2].Y, 3 + 5.0 / 28);
     EXPECT_EQ(state.Pieces[0].X, 14); // 388 / 28 = 13.86

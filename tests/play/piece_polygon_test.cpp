@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr TColor Black = RGBColor(0, 0, 0);
-constexpr TColor White = RGBColor(255, 255, 255);
+constexpr TColor Black = rgbColor(0, 0, 0);
+constexpr TColor White = rgbColor(255, 255, 255);
 
 QImage whiteImage(int width, int height)
 {
@@ -86,9 +86,9 @@ std::vector<TPoint32> oriented(const TPiece& piece, int orientation)
     const auto outline = OutlineOf(piece);
     std::vector<TPoint32> vertices(outline.begin(), outline.end());
     if (orientation >= 4)
-        Mirror(vertices);
+        mirror(vertices);
     for (int t = 0; t < orientation % 4; ++t)
-        Turn(vertices);
+        turn(vertices);
     return vertices;
 }
 
@@ -104,7 +104,7 @@ public:
     std::optional<std::string> compare(const std::vector<QPoint>& points, TColor pen, TColor brush)
     {
         m_fast.fill(Qt::white);
-        if (!DrawRectilinearPolygon(m_fast, points, pen, brush))
+        if (!drawRectilinearPolygon(m_fast, points, pen, brush))
             return std::nullopt;
         m_want.fill(Qt::white);
         {
@@ -207,7 +207,7 @@ void PrintTo(const OutlineCase& c, std::ostream* os)
 }
 
 // On a 40 x 30 image.
-const OutlineCase kOutlines[] = {
+const OutlineCase OutlineCases[] = {
     {"square clockwise on screen", {{5, 5}, {20, 5}, {20, 20}, {5, 20}}},
     {"square anticlockwise on screen", {{5, 5}, {5, 20}, {20, 20}, {20, 5}}},
     {"two pixels high bar", {{3, 4}, {30, 4}, {30, 6}, {3, 6}}},
@@ -242,15 +242,15 @@ class RectilinearOutline : public testing::TestWithParam<OutlineCase> {};
 TEST_P(RectilinearOutline, DrawsWhatQPainterDraws)
 {
     const std::vector<QPoint>& points = GetParam().points;
-    const TColor pen = RGBColor(128, 0, 0);
-    const TColor brush = RGBColor(0, 190, 255);
+    const TColor pen = rgbColor(128, 0, 0);
+    const TColor brush = rgbColor(0, 190, 255);
     Referee referee(40, 30);
     const std::optional<std::string> result = referee.compare(points, pen, brush);
     ASSERT_TRUE(result) << "no fast path";
     EXPECT_EQ(*result, "") << describe(points);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlines, RectilinearOutline, testing::ValuesIn(kOutlines),
+INSTANTIATE_TEST_SUITE_P(Outlines, RectilinearOutline, testing::ValuesIn(OutlineCases),
                          NameOfCase());
 
 struct DeclinedCase {
@@ -264,7 +264,7 @@ void PrintTo(const DeclinedCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const DeclinedCase kDeclined[] = {
+const DeclinedCase DeclinedCases[] = {
     {"an oblique edge", {{5, 5}, {20, 5}, {5, 20}}, QImage::Format_RGB32},
     {"an oblique closing edge", {{5, 5}, {20, 5}, {20, 20}, {6, 20}}, QImage::Format_RGB32},
     {"two points", {{5, 5}, {20, 5}}, QImage::Format_RGB32},
@@ -286,11 +286,11 @@ TEST_P(DeclinedOutline, IsLeftToTheCanvasAndQPainter)
 {
     const DeclinedCase& c = GetParam();
     const TColor pen = Black;
-    const TColor brush = RGBColor(255, 0, 0);
+    const TColor brush = rgbColor(255, 0, 0);
     QImage untouched(40, 30, c.format);
     untouched.fill(Qt::white);
     QImage image = untouched.copy();
-    EXPECT_FALSE(DrawRectilinearPolygon(image, c.points, pen, brush));
+    EXPECT_FALSE(drawRectilinearPolygon(image, c.points, pen, brush));
     EXPECT_EQ(image, untouched);
 
     // The canvas still draws it, through QPainter.
@@ -304,7 +304,7 @@ TEST_P(DeclinedOutline, IsLeftToTheCanvasAndQPainter)
     EXPECT_EQ(difference(canvasImage, byQPainter(40, 30, c.points, pen, brush)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlines, DeclinedOutline, testing::ValuesIn(kDeclined),
+INSTANTIATE_TEST_SUITE_P(Outlines, DeclinedOutline, testing::ValuesIn(DeclinedCases),
                          NameOfCase());
 
 // A closed outline of 2 n vertices through n x and n y values, each edge horizontal or
@@ -342,7 +342,7 @@ TEST(RectilinearPolygon, RandomOutlinesAroundTheImageEdgesAsQPainter)
     int taken = 0;
     for (int round = 0; round < 30000; ++round) {
         const std::vector<QPoint> points = randomOutline(random, 40, 30);
-        const std::optional<std::string> result = referee.compare(points, Black, RGBColor(0, 0, 255));
+        const std::optional<std::string> result = referee.compare(points, Black, rgbColor(0, 0, 255));
         if (!result)
             continue;
         ++taken;
@@ -360,11 +360,11 @@ TEST(Canvas, PolygonAfterOtherDrawingKeepsPenAndBrush)
     QImage image = whiteImage(24, 14);
     {
         Canvas canvas(image);
-        canvas.setPenColor(RGBColor(128, 0, 0));
-        canvas.setBrushColor(RGBColor(0, 0, 255));
+        canvas.setPenColor(rgbColor(128, 0, 0));
+        canvas.setBrushColor(rgbColor(0, 0, 255));
         canvas.polygon(square);
         canvas.line(0, 12, 23, 12);
-        canvas.setBrushColor(RGBColor(0, 255, 0));
+        canvas.setBrushColor(rgbColor(0, 255, 0));
         canvas.polygon(triangle);
         canvas.setPenColor(Black);
         canvas.polygon(std::vector<QPoint>{{14, 6}, {22, 6}, {22, 11}, {14, 11}});
@@ -372,11 +372,11 @@ TEST(Canvas, PolygonAfterOtherDrawingKeepsPenAndBrush)
     QImage want = whiteImage(24, 14);
     {
         QPainter painter(&want);
-        painter.setPen(QPen(toQColor(RGBColor(128, 0, 0)), 0));
-        painter.setBrush(toQColor(RGBColor(0, 0, 255)));
+        painter.setPen(QPen(toQColor(rgbColor(128, 0, 0)), 0));
+        painter.setBrush(toQColor(rgbColor(0, 0, 255)));
         painter.drawPolygon(square.data(), int(square.size()), Qt::OddEvenFill);
         painter.drawLine(0, 12, 23, 12);
-        painter.setBrush(toQColor(RGBColor(0, 255, 0)));
+        painter.setBrush(toQColor(rgbColor(0, 255, 0)));
         painter.drawPolygon(triangle.data(), int(triangle.size()), Qt::OddEvenFill);
         painter.setPen(QPen(toQColor(Black), 0));
         const QPoint last[] = {{14, 6}, {22, 6}, {22, 11}, {14, 11}};

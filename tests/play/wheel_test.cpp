@@ -71,7 +71,7 @@ TEST(PieceWheelTurn, AwayTurnsClockwiseAsARightClickTowardsTurnsBack)
         const auto start = outlineOf(state, k);
         const TColor colour = state.Pieces[size_t(k)].Color;
         std::vector<TPoint32> turned = start;
-        Turn(turned);
+        turn(turned);
 
         EXPECT_TRUE(PieceWheelTurn(state, true, 50, 60, colour));
         EXPECT_EQ(outlineOf(state, k), turned);
@@ -80,7 +80,7 @@ TEST(PieceWheelTurn, AwayTurnsClockwiseAsARightClickTowardsTurnsBack)
         EXPECT_TRUE(PieceWheelTurn(state, false, 50, 60, colour));
         std::vector<TPoint32> back = start;
         for (int i = 0; i < 3; ++i)
-            Turn(back);
+            turn(back);
         EXPECT_EQ(outlineOf(state, k), back) << "back once = forward three times";
     }
 }

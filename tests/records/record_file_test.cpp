@@ -80,9 +80,9 @@ TEST(DamagedFileTwice, KeepsBothDamagedFiles)
 {
     ConfigFolder config;
     config.write("erste kaputte Datei\n");
-    OpenSettings();
+    openSettings();
     config.write("zweite kaputte Datei\n");
-    OpenSettings();
+    openSettings();
     EXPECT_EQ(ConfigFolder::read(config.file() + ".damaged"), "erste kaputte Datei\n");
     EXPECT_EQ(ConfigFolder::read(config.file() + ".damaged-2"), "zweite kaputte Datei\n");
     EXPECT_FALSE(QFileInfo::exists(config.file()));
@@ -116,7 +116,7 @@ TEST(ForeignFile, ValuesOutOfRangeAreIgnoredAndOtherKeysStay)
     // A figure whose values were not trusted starts afresh; the rest of the file stays.
     EXPECT_EQ(book.addSolve("Riesig", 70000, true), (FigureRecord{1, 70000, true}));
     EXPECT_EQ(book.addSolve("Gut", 90000, true), (FigureRecord{5, 90000, true}));
-    const auto settings = OpenSettings();
+    const auto settings = openSettings();
     EXPECT_EQ(settings->value("statusLine").toString(), "true");
     EXPECT_EQ(settings->value("fremd/Farbe").toString(), "blau");
 }
@@ -219,10 +219,10 @@ TEST(RecordFile, EveryFigureOfTheCatalogueKeepsARecordOfItsOwn)
     ConfigFolder config;
     RecordBook book;
     for (int i = 0; i < entries.count(); ++i)
-        book.addSolve(fromCp1252(FigureName(entries.get(i))), 1000 + i, i % 2 == 0);
+        book.addSolve(fromCp1252(figureName(entries.get(i))), 1000 + i, i % 2 == 0);
     RecordBook again;
     for (int i = 0; i < entries.count(); ++i) {
-        const QString figure = fromCp1252(FigureName(entries.get(i)));
+        const QString figure = fromCp1252(figureName(entries.get(i)));
         EXPECT_EQ(again.find(figure), (FigureRecord{1, 1000 + i, i % 2 == 0})) << figure.toStdString();
     }
 }

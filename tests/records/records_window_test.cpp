@@ -27,7 +27,7 @@ namespace {
 
 double seconds(int s)
 {
-    return s * kSecondInDays;
+    return s * SecondInDays;
 }
 
 // The shipped pieces with three figures: two bars of five cells, which piece 10 (I) covers
@@ -85,7 +85,7 @@ protected:
         const size_t before = congratulations().size();
         const QPoint grab = *visiblePointOf(10);
         setNow(at);
-        drag(grab, grab + QPoint(21 * kCell, -5 * kCell));
+        drag(grab, grab + QPoint(21 * CellPixels, -5 * CellPixels));
         ASSERT_TRUE(waitFor([&] { return congratulations().size() > before; })) << "no congratulation";
     }
 
@@ -95,7 +95,7 @@ protected:
         setNow(at);
         ListBox& list = *window().LB1;
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-        ASSERT_EQ(list.ItemIndex(), row);
+        ASSERT_EQ(list.itemIndex(), row);
     }
 
     // The tooltip the list shows when the pointer rests on entry `row`.
@@ -180,7 +180,7 @@ TEST_F(RecordsOnBoard, TheSolveIsInTheFileWhileTheCongratulationIsStillOpen)
 {
     QByteArray fileDuringTheMessage;
     int congratulated = 0;
-    SetMessageBoxObserver([&](QMessageBox& box) {
+    setMessageBoxObserver([&](QMessageBox& box) {
         if (box.text() == congratulationText()) {
             ++congratulated;
             fileDuringTheMessage = ConfigFolder::read(m_config->file());
@@ -189,7 +189,7 @@ TEST_F(RecordsOnBoard, TheSolveIsInTheFileWhileTheCongratulationIsStillOpen)
     });
     const QPoint grab = *visiblePointOf(10);
     setNow(0.25 + seconds(75));
-    drag(grab, grab + QPoint(21 * kCell, -5 * kCell));
+    drag(grab, grab + QPoint(21 * CellPixels, -5 * CellPixels));
     ASSERT_TRUE(waitFor([&] { return congratulated > 0; }));
     // Esc now, or the power going, loses nothing.
     EXPECT_TRUE(fileDuringTheMessage.contains("solved=1")) << fileDuringTheMessage.toStdString();
@@ -232,8 +232,8 @@ TEST_F(RecordsOnBoard, AfterTheCongratulationMovingPiecesCountsNoSecondSolve)
 {
     solveBarAt(0.25 + seconds(30));
     const QPoint onBar = *visiblePointOf(10);
-    drag(onBar, onBar + QPoint(0, 3 * kCell));
-    drag(onBar + QPoint(0, 3 * kCell), onBar);
+    drag(onBar, onBar + QPoint(0, 3 * CellPixels));
+    drag(onBar + QPoint(0, 3 * CellPixels), onBar);
     QTest::qWait(50); // ticks would have come by now, were the clock still on
     EXPECT_EQ(toolTipOf(0), "Bestzeit 00:00:30 ohne Hilfe, 1-mal gelöst");
 }

@@ -82,11 +82,11 @@ TEST_F(SolutionWindow, IsSizedToThePictureOfTheSelectedFigure)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.figure);
         int entry = -1;
-        for (int i = 0; i < window->LB1->Items().count(); ++i)
-            if (window->LB1->Items()[i].rfind(std::string(c.figure) + "\t", 0) == 0)
+        for (int i = 0; i < window->LB1->entries().count(); ++i)
+            if (window->LB1->entries()[i].rfind(std::string(c.figure) + "\t", 0) == 0)
                 entry = i;
         ASSERT_GE(entry, 0);
-        window->LB1->SetItemIndex(entry);
+        window->LB1->setItemIndex(entry);
         const Seen seen = lookAtSolution(window->d3);
         ASSERT_TRUE(seen.opened);
         EXPECT_EQ(seen.clientSize, c.picture);

@@ -17,16 +17,16 @@ using solver_test::cellsOf;
 using solver_test::pentominoes;
 using solver_test::rectangle;
 
-const std::vector<std::string> kSquareWithHole{
+const std::vector<std::string> SquareWithHole{
     "########", "########", "########", "###..###", "###..###", "########", "########", "########",
 };
 
-const std::vector<std::string> kElephant{
+const std::vector<std::string> Elephant{
     "###", "####", "#########", "##########", "#..########", "#..########", "...########",
     "...##....##", "...##....##",
 };
 
-const std::vector<std::string> kTwoRectangles{
+const std::vector<std::string> TwoRectangles{
     "######", "######", "######", "######", "######", ".",
     "######", "######", "######", "######", "######",
 };
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"Rectangle5x12", rectangle(12, 5), 4040, 1010, 4},
                     CountCase{"Rectangle4x15", rectangle(15, 4), 1472, 368, 4},
                     CountCase{"Rectangle3x20", rectangle(20, 3), 8, 2, 4},
-                    CountCase{"SquareLessCentre", kSquareWithHole, 520, 65, 8},
-                    CountCase{"TwoRectangles5x6", kTwoRectangles, 64, 16, 4},
+                    CountCase{"SquareLessCentre", SquareWithHole, 520, 65, 8},
+                    CountCase{"TwoRectangles5x6", TwoRectangles, 64, 16, 4},
                     CountCase{"DetachedCell", detachedCorner(), 0, 0, 1}),
     NameOfCase());
 
@@ -136,7 +136,7 @@ void expectValidTiling(const solver::Figure& figure, const solver::Tiling& tilin
 TEST(SolveOne, GivesATilingOfTheFigure)
 {
     const std::vector<std::vector<std::string>> figures{
-        rectangle(10, 6), rectangle(20, 3), kSquareWithHole, kElephant, kTwoRectangles,
+        rectangle(10, 6), rectangle(20, 3), SquareWithHole, Elephant, TwoRectangles,
     };
     for (const auto& rows : figures) {
         const solver::Figure figure = solver::parseFigure(rows);
@@ -160,7 +160,7 @@ TEST(SolveOne, FindsNothingWhereNoTilingExists)
 
 TEST(SolveRows, NumbersEachCellByItsPieceInPieceOrder)
 {
-    const std::vector<std::string> rows = kElephant;
+    const std::vector<std::string> rows = Elephant;
     const auto grid = solver::solveRows(rows, pentominoes());
     ASSERT_TRUE(grid.has_value());
     ASSERT_EQ(grid->size(), rows.size());
@@ -189,8 +189,8 @@ TEST(SolveRows, NumbersEachCellByItsPieceInPieceOrder)
 TEST(SolveRows, GivesTheSameAnswerForTheSameFigure)
 {
     // the picture maker relies on this to write the same pictures on every run
-    const auto first = solver::solveRows(kTwoRectangles, pentominoes());
-    const auto second = solver::solveRows(kTwoRectangles, pentominoes());
+    const auto first = solver::solveRows(TwoRectangles, pentominoes());
+    const auto second = solver::solveRows(TwoRectangles, pentominoes());
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first, second);
 }

@@ -14,7 +14,7 @@ inline std::string CaseName(std::string words)
     return words;
 }
 
-// For INSTANTIATE_TEST_SUITE_P(..., testing::ValuesIn(kCases), NameOfCase()).
+// For INSTANTIATE_TEST_SUITE_P(..., testing::ValuesIn(Cases), NameOfCase()).
 struct NameOfCase {
     template <typename Case>
     std::string operator()(const testing::TestParamInfo<Case>& info) const

@@ -20,9 +20,9 @@ RecordedMessageBox Record(const QMessageBox& box)
     return {box.windowTitle(), box.icon(), box.text(), box.standardButtons()};
 }
 
-MessageBoxRecorder::MessageBoxRecorder() : m_previous(CurrentMessageBoxObserver())
+MessageBoxRecorder::MessageBoxRecorder() : m_previous(currentMessageBoxObserver())
 {
-    SetMessageBoxObserver([this](QMessageBox& box) {
+    setMessageBoxObserver([this](QMessageBox& box) {
         m_boxes.push_back(Record(box));
         closeWithOk(box);
     });
@@ -30,7 +30,7 @@ MessageBoxRecorder::MessageBoxRecorder() : m_previous(CurrentMessageBoxObserver(
 
 MessageBoxRecorder::~MessageBoxRecorder()
 {
-    SetMessageBoxObserver(m_previous);
+    setMessageBoxObserver(m_previous);
 }
 
 std::vector<QString> MessageBoxRecorder::texts() const

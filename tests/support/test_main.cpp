@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     QTemporaryDir configHome;
     setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1);
     Application app(argc, argv);
-    SetApplicationTitle("Pentomino");
-    SetMessageBoxObserver(FailOnUnexpectedMessageBox);
+    setApplicationTitle("Pentomino");
+    setMessageBoxObserver(FailOnUnexpectedMessageBox);
     return RUN_ALL_TESTS();
 }

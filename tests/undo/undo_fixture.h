@@ -67,7 +67,7 @@ public:
     void playABit()
     {
         const QPoint four = *visiblePointOf(4);
-        drag(four, four + QPoint(8 * kCell, -2 * kCell));
+        drag(four, four + QPoint(8 * CellPixels, -2 * CellPixels));
         click(Qt::RightButton, *visiblePointOf(9));
     }
 

@@ -21,22 +21,22 @@ struct StepCase {
 const StepCase kSteps[] = {
     {"drop", [](UndoFixture& t) {
          const QPoint p = *t.visiblePointOf(7);
-         t.drag(p, p + QPoint(3 * kCell, 2 * kCell));
+         t.drag(p, p + QPoint(3 * CellPixels, 2 * CellPixels));
      }},
     {"drop after many moves", [](UndoFixture& t) {
          const QPoint p = *t.visiblePointOf(2);
-         t.drag(p, p + QPoint(15 * kCell + 9, -kCell + 3), 25);
+         t.drag(p, p + QPoint(15 * CellPixels + 9, -CellPixels + 3), 25);
      }},
     {"turn", [](UndoFixture& t) { t.click(Qt::RightButton, *t.visiblePointOf(5)); }},
     {"mirror", [](UndoFixture& t) { t.click(Qt::RightButton, *t.visiblePointOf(11), Qt::ControlModifier); }},
     {"drop with a turn on the way", [](UndoFixture& t) {
          const QPoint p = *t.visiblePointOf(8);
          t.press(Qt::LeftButton, p);
-         t.move(p + QPoint(2 * kCell, kCell));
-         t.press(Qt::RightButton, p + QPoint(2 * kCell, kCell));
-         t.move(p + QPoint(5 * kCell, kCell));
-         t.release(Qt::RightButton, p + QPoint(5 * kCell, kCell));
-         t.release(Qt::LeftButton, p + QPoint(5 * kCell, kCell));
+         t.move(p + QPoint(2 * CellPixels, CellPixels));
+         t.press(Qt::RightButton, p + QPoint(2 * CellPixels, CellPixels));
+         t.move(p + QPoint(5 * CellPixels, CellPixels));
+         t.release(Qt::RightButton, p + QPoint(5 * CellPixels, CellPixels));
+         t.release(Qt::LeftButton, p + QPoint(5 * CellPixels, CellPixels));
      }},
     {"wheel away", [](UndoFixture& t) { t.wheel(*t.visiblePointOf(3), 120); }},
     {"wheel towards in small parts", [](UndoFixture& t) {
@@ -93,7 +93,7 @@ TEST_F(Undo, StepsGoBackOneByOneToTheStartAndNoFurther)
     EXPECT_TRUE(seen() == start);
     undo();
     EXPECT_TRUE(seen() == start) << "the start-up's set-up is not undone";
-    EXPECT_EQ(window().LB1->ItemIndex(), 0);
+    EXPECT_EQ(window().LB1->itemIndex(), 0);
     redo();
     EXPECT_TRUE(seen() == afterDrop);
 }
@@ -108,23 +108,23 @@ TEST_F(Undo, ASlipInTheListBringsBackTheFigureItsBoardAndItsClock)
 
     setNow(0.26);
     QTest::keyClick(window().LB1, Qt::Key_Down);
-    ASSERT_EQ(window().LB1->ItemIndex(), 1);
+    ASSERT_EQ(window().LB1->itemIndex(), 1);
     ASSERT_EQ(state().StartTime, 0.26);
     setNow(0.27);
     const QString shownBeforeUndo = window().L3->text();
 
     undo();
-    EXPECT_EQ(window().LB1->ItemIndex(), 0) << "the old figure is selected again";
+    EXPECT_EQ(window().LB1->itemIndex(), 0) << "the old figure is selected again";
     EXPECT_EQ(state().FigureRows, figure.FigureRows);
     EXPECT_EQ(state().FigureWidth, figure.FigureWidth);
     EXPECT_TRUE(seen() == played);
     EXPECT_EQ(state().StartTime, 0.25) << "its clock counts from its own set-up";
-    EXPECT_TRUE(window().Timer1->Enabled());
+    EXPECT_TRUE(window().Timer1->isEnabled());
     EXPECT_EQ(window().L3->text(), "00:28:48") << "shown at once, 0.02 days; before: " << shownBeforeUndo.toStdString();
     EXPECT_TRUE(window().d3->isVisibleTo(&window()));
 
     redo();
-    EXPECT_EQ(window().LB1->ItemIndex(), 1);
+    EXPECT_EQ(window().LB1->itemIndex(), 1);
     EXPECT_EQ(state().StartTime, 0.26);
     EXPECT_FALSE(seen() == played);
     EXPECT_TRUE(m_recorder->boxes().empty()) << "no set-up ran: no message, no congratulation";
@@ -208,7 +208,7 @@ TEST_F(Undo, TheKeysActWhereverTheFocusIs)
         EXPECT_TRUE(seen() == before);
         redo();
         EXPECT_TRUE(seen() == after);
-        EXPECT_EQ(window().LB1->ItemIndex(), 0) << "the list never saw the keys";
+        EXPECT_EQ(window().LB1->itemIndex(), 0) << "the list never saw the keys";
     }
 }
 
@@ -249,11 +249,11 @@ protected:
         startWindow(twoBarsCatalogue());
         // The bar's cells: column 23, rows 8 to 12; piece 10 lies upright at (1, 16).
         const QPoint grab = *visiblePointOf(10);
-        m_onBar = grab + QPoint(21 * kCell, -5 * kCell);
-        setNow(0.25 + 42 * kSecondInDays);
+        m_onBar = grab + QPoint(21 * CellPixels, -5 * CellPixels);
+        setNow(0.25 + 42 * SecondInDays);
         drag(grab, m_onBar);
         ASSERT_TRUE(waitFor([&] { return !congratulations().empty(); }));
-        ASSERT_FALSE(window().Timer1->Enabled());
+        ASSERT_FALSE(window().Timer1->isEnabled());
         ASSERT_EQ(window().L3->text(), "00:00:42");
         setNow(0.3);
     }
@@ -273,27 +273,27 @@ TEST_F(UndoAfterSuccess, UndoAndRedoMovePiecesButTheClockStaysStoppedAndNoSecond
     ASSERT_TRUE(state().Solved);
     QTest::qWait(60);
     EXPECT_EQ(congratulations().size(), 1u);
-    EXPECT_FALSE(window().Timer1->Enabled());
+    EXPECT_FALSE(window().Timer1->isEnabled());
     EXPECT_EQ(window().L3->text(), "00:00:42");
 }
 
 TEST_F(UndoAfterSuccess, UndoingTheNextSetUpBringsTheSolvedFigureBackStopped)
 {
     QTest::keyClick(window().LB1, Qt::Key_Down);
-    ASSERT_TRUE(window().Timer1->Enabled());
+    ASSERT_TRUE(window().Timer1->isEnabled());
     ASSERT_TRUE(waitFor([&] { return window().L3->text() == "00:00:00"; }));
 
     undo();
-    EXPECT_EQ(window().LB1->ItemIndex(), 0);
+    EXPECT_EQ(window().LB1->itemIndex(), 0);
     EXPECT_TRUE(state().Solved);
-    EXPECT_FALSE(window().Timer1->Enabled());
+    EXPECT_FALSE(window().Timer1->isEnabled());
     EXPECT_EQ(window().L3->text(), "00:00:42") << "the time it was solved in";
     QTest::qWait(60);
     EXPECT_EQ(congratulations().size(), 1u);
 
     setNow(0.31);
     redo();
-    EXPECT_EQ(window().LB1->ItemIndex(), 1);
-    EXPECT_TRUE(window().Timer1->Enabled()) << "the other figure's clock runs again";
+    EXPECT_EQ(window().LB1->itemIndex(), 1);
+    EXPECT_TRUE(window().Timer1->isEnabled()) << "the other figure's clock runs again";
     EXPECT_EQ(window().L3->text(), "00:14:24") << "0.01 days since its set-up";
 }

@@ -45,7 +45,7 @@ CatalogueText readCatalogueFile(const std::string& path)
 std::optional<std::string> entryFault(const std::string& entry, int number, const std::string& path)
 {
     const std::string what = "index entry " + std::to_string(number) + " " + quoted(entry) + " of " + path;
-    if (FigureName(entry).empty())
+    if (figureName(entry).empty())
         return what + " has an empty figure name, which would match the closing \"[\" line";
     const size_t tab = entry.find('\t');
     if (tab != std::string::npos && entry.size() > tab + NameCutReach)

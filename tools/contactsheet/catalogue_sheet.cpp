@@ -45,7 +45,7 @@ QList<SheetFigure> readCatalogueSheet(const tools::CatalogueText &catalogue)
         const std::string &entry = catalogue.index[i];
         if (const std::optional<std::string> fault = tools::entryFault(entry, i + 1, catalogue.path))
             throw tools::InputError(*fault);
-        const std::string name = FigureName(entry);
+        const std::string name = figureName(entry);
         tools::readSectionFigure(catalogue, name); // only for what it refuses
         SheetFigure figure;
         figure.name = fromCp1252(name);

@@ -8,22 +8,22 @@ namespace {
 
 // The board's room for a figure: this many rows and columns fit right of the
 // pieces' start columns, so every tile is sized for it.
-constexpr int kMaxRows = 19;
-constexpr int kMaxColumns = 21;
-constexpr int kCells = 60;
+constexpr int MaxRows = 19;
+constexpr int MaxColumns = 21;
+constexpr int CellsPerFigure = 60;
 
-constexpr QRgb kCellFill = qRgb(150, 150, 150);
-constexpr QRgb kCellOutline = qRgb(128, 0, 0);
-constexpr QRgb kRoomFill = qRgb(246, 246, 246);
-constexpr QRgb kFaultText = qRgb(200, 0, 0);
+constexpr QRgb CellFill = qRgb(150, 150, 150);
+constexpr QRgb CellOutline = qRgb(128, 0, 0);
+constexpr QRgb RoomFill = qRgb(246, 246, 246);
+constexpr QRgb FaultText = qRgb(200, 0, 0);
 
 QString faultOf(const SheetFigure &figure)
 {
     if (!figure.inIndex)
         return QStringLiteral("not in the index");
-    if (figure.cellCount() != kCells)
-        return QStringLiteral("not %1 cells").arg(kCells);
-    if (figure.rows.size() > kMaxRows || figure.width() > kMaxColumns)
+    if (figure.cellCount() != CellsPerFigure)
+        return QStringLiteral("not %1 cells").arg(CellsPerFigure);
+    if (figure.rows.size() > MaxRows || figure.width() > MaxColumns)
         return QStringLiteral("too large");
     return {};
 }
@@ -33,8 +33,8 @@ void paintCells(QPainter &p, const SheetFigure &figure, const QRect &room, int c
     const int rows = static_cast<int>(figure.rows.size());
     const int left = room.left() + (room.width() - figure.width() * cell) / 2;
     const int top = room.top() + (room.height() - rows * cell) / 2;
-    p.setPen(QColor(kCellOutline));
-    p.setBrush(QColor(kCellFill));
+    p.setPen(QColor(CellOutline));
+    p.setBrush(QColor(CellFill));
     for (int r = 0; r < rows; ++r) {
         const QByteArray &row = figure.rows[r];
         for (int c = 0; c < row.size(); ++c) {
@@ -84,7 +84,7 @@ SheetGeometry geometryOf(const SheetLayout &layout)
     g.noteFont.setPixelSize(std::max(8, g.cell + 1));
     g.nameHeight = QFontMetrics(g.nameFont).height();
     g.noteHeight = QFontMetrics(g.noteFont).height();
-    g.roomSize = QSize(kMaxColumns * g.cell, kMaxRows * g.cell);
+    g.roomSize = QSize(MaxColumns * g.cell, MaxRows * g.cell);
     g.tile = QSize(g.roomSize.width() + 2 * g.pad, g.roomSize.height() + g.nameHeight + g.noteHeight + 3 * g.pad);
     return g;
 }
@@ -119,11 +119,11 @@ QImage paintContactSheet(const QList<SheetFigure> &figures, const SheetLayout &l
         const SheetFigure &figure = figures[i];
         const QPoint origin((i % columns) * tile.width(), (i / columns) * tile.height());
         const QRect room(origin + QPoint(pad, pad), roomSize);
-        p.fillRect(room, QColor(kRoomFill));
+        p.fillRect(room, QColor(RoomFill));
         paintCells(p, figure, room, cell);
 
         const bool faulty = !faultOf(figure).isEmpty();
-        p.setPen(faulty ? QColor(kFaultText) : QColor(Qt::black));
+        p.setPen(faulty ? QColor(FaultText) : QColor(Qt::black));
         QRect caption(origin.x() + pad, room.bottom() + pad, roomSize.width(), nameHeight);
         p.setFont(nameFont);
         p.drawText(caption, Qt::AlignHCenter | Qt::AlignTop,

@@ -65,7 +65,7 @@ std::vector<IndexEntry> ReadIndexEntries(const tools::CatalogueText& catalogue, 
                              + " both name the picture " + file + ".gif");
             continue;
         }
-        entries.push_back({FigureName(line), file});
+        entries.push_back({figureName(line), file});
     }
     return entries;
 }

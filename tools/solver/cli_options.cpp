@@ -2,7 +2,7 @@
 
 namespace solver {
 
-const char* const kCliUsage =
+const char* const CliUsage =
     "usage: pentomino-solve [options] NAME\n"
     "       pentomino-solve [options] --file PATH\n"
     "Covers a figure with the twelve pieces, each once, turned and mirrored freely.\n"

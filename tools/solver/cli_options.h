@@ -22,6 +22,6 @@ std::optional<CliOptions> parseCliOptions(const std::vector<std::string>& args,
                                           const std::string& defaultCatalogue,
                                           const std::string& defaultPieces, std::string& error);
 
-extern const char* const kCliUsage;
+extern const char* const CliUsage;
 
 } // namespace solver

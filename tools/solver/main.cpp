@@ -117,11 +117,11 @@ int main(int argc, char** argv)
             std::vector<std::string>(argv + 1, argv + argc), PENTOMINO_DEFAULT_CATALOGUE, PENTOMINO_DEFAULT_PIECES,
             error);
         if (!options) {
-            std::cerr << "pentomino-solve: " << error << "\n\n" << solver::kCliUsage;
+            std::cerr << "pentomino-solve: " << error << "\n\n" << solver::CliUsage;
             return 2;
         }
         if (options->help) {
-            std::cout << solver::kCliUsage;
+            std::cout << solver::CliUsage;
             return 0;
         }
         return run(*options);
