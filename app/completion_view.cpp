@@ -155,7 +155,8 @@ void CompletionView::showHint(const CompletionWorker::Answer& answer)
         outlines.push_back({m_askedBoard->boardCellsOf(answer.next->cells), size, toQColor(piece.Color)});
     }
     for (const int i : answer.blocking)
-        outlines.push_back({m_askedBoard->boardCellsOf(m_askedBoard->placed[size_t(i)].cells), size, BlockingRed});
+        outlines.push_back(
+            {m_askedBoard->boardCellsOf(m_askedBoard->placed[size_t(i)].cells), size, BlockingRed});
     if (outlines.empty())
         return;
     m_form.PB1->SetOverlay(std::move(outlines));

@@ -48,9 +48,9 @@ private:
     QTimer* m_countingDelay = nullptr;
     bool m_settingRead = false;
     bool m_statusLineOn = false;
-    std::string m_shownBoard;  // BoardSignature at the last board change
-    bool m_hintShown = false;  // the outlines show the hint for this board
-    uint64_t m_asked = 0;      // ticket of the latest question
+    std::string m_shownBoard; // BoardSignature at the last board change
+    bool m_hintShown = false; // the outlines show the hint for this board
+    uint64_t m_asked = 0;     // ticket of the latest question
     uint64_t m_answered = 0;
     uint64_t m_hintTicket = 0; // the question a hint waits for, 0 = none
     std::optional<CompletionBoard> m_askedBoard;

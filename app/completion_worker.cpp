@@ -56,7 +56,8 @@ void CompletionWorker::run()
             std::optional<solver::CompletionIndex> index;
             bool failed = false;
             try {
-                index = solver::CompletionIndex::build(question.board.figure, question.board.pieces, &m_cancel);
+                index =
+                    solver::CompletionIndex::build(question.board.figure, question.board.pieces, &m_cancel);
             } catch (const std::exception&) {
                 failed = true;
             }
@@ -73,8 +74,7 @@ void CompletionWorker::run()
         }
         Answer a = answer(question);
         QMetaObject::invokeMethod(
-            m_context, [onAnswer = m_onAnswer, a = std::move(a)] { onAnswer(a); },
-            Qt::QueuedConnection);
+            m_context, [onAnswer = m_onAnswer, a = std::move(a)] { onAnswer(a); }, Qt::QueuedConnection);
     }
 }
 

@@ -22,10 +22,10 @@ public:
     };
     struct Answer {
         uint64_t ticket = 0;
-        bool available = false; // false: the solver could not take the board
-        uint64_t count = 0;     // completions, up to CompletionCountCap + 1
-        std::optional<solver::LaidPiece> next;      // with wantsHint, on a completable board
-        std::vector<int> blocking;                   // with wantsHint, on a dead end: into board.placed
+        bool available = false;                // false: the solver could not take the board
+        uint64_t count = 0;                    // completions, up to CompletionCountCap + 1
+        std::optional<solver::LaidPiece> next; // with wantsHint, on a completable board
+        std::vector<int> blocking;             // with wantsHint, on a dead end: into board.placed
     };
 
     // `onAnswer` runs on the thread of `context`, through its event loop; answers still queued

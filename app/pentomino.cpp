@@ -20,9 +20,9 @@ Tpentoform* pentoform = nullptr;
 namespace {
 
 // Title, system menu, minimise and close; no maximise button.
-constexpr Qt::WindowFlags DesignedWindowFlags = Qt::Window | Qt::CustomizeWindowHint
-    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags DesignedWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                                | Qt::WindowCloseButtonHint;
 
 constexpr QSize DesignedClientSize(982, 708);
 

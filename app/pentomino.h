@@ -63,9 +63,9 @@ public:
     void PB1MouseDown(MouseButton button, ShiftState shift, int x, int y); // pick, turn, mirror
     void PB1MouseMove(ShiftState shift, int x, int y);                     // drag the picked piece
     void PB1MouseUp(MouseButton button, ShiftState shift, int x, int y);   // drop and snap it
-    void Timer1Timer();  // the clock tick: show the time, announce a solved figure
-    void D3Click();      // show the solution picture (d3), charging a minute
-    void FormDestroy();  // free the two texts
+    void Timer1Timer(); // the clock tick: show the time, announce a solved figure
+    void D3Click();     // show the solution picture (d3), charging a minute
+    void FormDestroy(); // free the two texts
 
     // The player's helpers beyond the described game: window-wide hidden menu items as well.
     QAction* UndoItem = nullptr;    // Ctrl+Z: UndoClick
@@ -74,12 +74,12 @@ public:
     QAction* RecordsItem = nullptr; // F2: RecordsClick
     QAction* M4 = nullptr;          // Ctrl+H: HintClick
     QAction* M5 = nullptr;          // Ctrl+L: StatusLineClick
-    void UndoClick();       // take back the last board change or figure set-up
-    void RedoClick();       // do again what the last undo took back
-    void HelpClick();       // the help window "Pentomino-Hilfe"
-    void RecordsClick();    // the records window "Pentomino-Bestzeiten"
-    void HintClick();       // outline one piece where it goes, or in red the pieces in the way
-    void StatusLineClick(); // the "noch lösbar" line in the title strip on or off
+    void UndoClick();               // take back the last board change or figure set-up
+    void RedoClick();               // do again what the last undo took back
+    void HelpClick();               // the help window "Pentomino-Hilfe"
+    void RecordsClick();            // the records window "Pentomino-Bestzeiten"
+    void HintClick();               // outline one piece where it goes, or in red the pieces in the way
+    void StatusLineClick();         // the "noch lösbar" line in the title strip on or off
     void PB1MouseWheel(ShiftState shift, int delta, int x, int y); // turn the piece under the pointer
 
     PlayState& state() { return m_state; }

@@ -44,9 +44,10 @@ void Tpentoform::createMenuAndTimer()
                                     handler(this, &Tpentoform::RecordsClick));
     UndoItem = addHiddenMenuItem(this, QStringLiteral("Rückgängig"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
                                  handler(this, &Tpentoform::UndoClick));
-    RedoItem = addHiddenMenuItem(this, QStringLiteral("Wiederherstellen"),
-                                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-                                 handler(this, &Tpentoform::RedoClick));
+    RedoItem = addHiddenMenuItem(
+        this, QStringLiteral("Wiederherstellen"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        handler(this, &Tpentoform::RedoClick));
     HelpItem = addHiddenMenuItem(this, QStringLiteral("Hilfe"), {QKeySequence(Qt::Key_F1)},
                                  handler(this, &Tpentoform::HelpClick));
     M4 = addHiddenMenuItem(this, QStringLiteral("Tipp"), {QKeySequence(Qt::CTRL | Qt::Key_H)},

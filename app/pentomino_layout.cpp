@@ -79,11 +79,11 @@ private:
     std::function<void()> m_fit;
 };
 
-const QString InstructionText = QStringLiteral(
-    "Der grau dargestellte Bereich ist mit den Pentominos lückenlos zu überdecken.\n"
-    "Mit der linken Maustaste werden die Teile bewegt.\n"
-    "Ein einfacher Klick mit der rechten Maustaste dreht das Pentomino.\n"
-    "Ein rechter Mausklick bei Festhalten der Strg-Taste spiegelt den Baustein.");
+const QString InstructionText =
+    QStringLiteral("Der grau dargestellte Bereich ist mit den Pentominos lückenlos zu überdecken.\n"
+                   "Mit der linken Maustaste werden die Teile bewegt.\n"
+                   "Ein einfacher Klick mit der rechten Maustaste dreht das Pentomino.\n"
+                   "Ein rechter Mausklick bei Festhalten der Strg-Taste spiegelt den Baustein.");
 
 } // namespace
 

@@ -42,8 +42,7 @@ Tbestzeiten::Tbestzeiten(const std::vector<RecordRow>& rows, QWidget* parent)
     setFixedSize(DesignedWidth, DesignedHeight);
 
     T1 = new QTreeWidget(this);
-    T1->setGeometry(Margin, Margin, DesignedWidth - 2 * Margin,
-                    DesignedHeight - 3 * Margin - TotalHeight);
+    T1->setGeometry(Margin, Margin, DesignedWidth - 2 * Margin, DesignedHeight - 3 * Margin - TotalHeight);
     T1->setColumnCount(ColumnCount);
     T1->setHeaderLabels({QStringLiteral("Figur"), QStringLiteral("Bestzeit"), QStringLiteral("Hilfe"),
                          QString::fromUtf8("Gelöst")});
@@ -80,7 +79,8 @@ void Tbestzeiten::fill(const std::vector<RecordRow>& rows)
         if (row.Record) {
             ++solved;
             item->setText(TimeColumn, BestTimeText(*row.Record));
-            item->setText(HelpColumn, row.Record->BestWithoutHelp ? QStringLiteral("ohne") : QStringLiteral("mit"));
+            item->setText(HelpColumn,
+                          row.Record->BestWithoutHelp ? QStringLiteral("ohne") : QStringLiteral("mit"));
             item->setText(CountColumn, QString::number(row.Record->Solved));
         } else {
             item->setText(TimeColumn, QStringLiteral("–"));

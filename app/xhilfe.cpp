@@ -12,7 +12,7 @@ Thilfe* hilfe = nullptr;
 
 namespace {
 
-constexpr int TextWidth = 600;  // pixels; the window's height follows from the text
+constexpr int TextWidth = 600;   // pixels; the window's height follows from the text
 constexpr int FirstColumn = 200; // the mouse actions and keys, wrapped where longer
 
 QString row(const char* what, const char* effect)
@@ -39,35 +39,34 @@ QString HelpText()
 {
     // One table, so that the actions of both lists stand in one column.
     return QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">")
-        + heading("Spielregel")
-        + paragraph("Die grau dargestellte Figur ist lückenlos mit den zwölf Pentominos zu überdecken. "
-                    "Sind alle Felder bedeckt, hält die Uhr an und eine Gratulation erscheint.")
-        + heading("Maus")
-        + row("Linke Maustaste ziehen", "Teil verschieben; beim Loslassen rastet es auf ganze Felder ein")
-        + row("Rechte Maustaste", "Teil eine Vierteldrehung im Uhrzeigersinn drehen")
-        + row("Strg + rechte Maustaste", "Teil spiegeln")
-        + row("Mausrad nach vorn", "Teil unter dem Mauszeiger im Uhrzeigersinn drehen")
-        + row("Mausrad nach hinten", "Teil unter dem Mauszeiger gegen den Uhrzeigersinn drehen")
-        + row("Klick in die Figurenliste", "Figur wählen und neu aufbauen")
-        + row("„Zurücksetzen“", "Figur neu aufbauen")
-        + row("„Lösung anzeigen“", "Bild einer Lösung der Figur zeigen")
-        + heading("Tasten")
-        + row("Pfeiltasten, Bild auf/ab, Pos1, Ende, Anfangsbuchstabe", "in der Figurenliste eine Figur wählen")
-        + row("Eingabetaste", "Figur neu aufbauen, wie „Zurücksetzen“")
-        + row("Strg+Z", "letzten Schritt rückgängig machen: Ablegen, Drehen, Spiegeln oder Figurenwahl")
-        + row("Strg+Umschalt+Z, Strg+Y", "rückgängig gemachten Schritt wiederherstellen")
-        + row("Strg+H", "Tipp: ein fehlendes Teil wird an seinem Platz umrandet; ist die Figur so nicht "
-                        "mehr lösbar, sind die störenden Teile rot umrandet")
-        + row("Strg+L", "Anzeige „noch lösbar“ mit der Zahl der Lösungen in der Kopfzeile ein- oder "
-                        "ausschalten")
-        + row("F1", "diese Hilfe")
-        + row("F2", "Bestzeiten aller Figuren")
-        + row("Esc", "Programm beenden; in diesem Fenster und im Lösungsbild: das Fenster schließen")
-        + heading("Was Hilfe kostet")
-        + paragraph("Jeder Blick auf das Lösungsbild stellt die Uhr um eine Minute vor, jeder Tipp um "
-                    "30 Sekunden. Als Bestzeit „ohne Hilfe“ zählt nur eine Lösung ohne Lösungsbild und "
-                    "ohne Tipp.")
-        + QStringLiteral("</table>");
+           + heading("Spielregel")
+           + paragraph("Die grau dargestellte Figur ist lückenlos mit den zwölf Pentominos zu überdecken. "
+                       "Sind alle Felder bedeckt, hält die Uhr an und eine Gratulation erscheint.")
+           + heading("Maus")
+           + row("Linke Maustaste ziehen", "Teil verschieben; beim Loslassen rastet es auf ganze Felder ein")
+           + row("Rechte Maustaste", "Teil eine Vierteldrehung im Uhrzeigersinn drehen")
+           + row("Strg + rechte Maustaste", "Teil spiegeln")
+           + row("Mausrad nach vorn", "Teil unter dem Mauszeiger im Uhrzeigersinn drehen")
+           + row("Mausrad nach hinten", "Teil unter dem Mauszeiger gegen den Uhrzeigersinn drehen")
+           + row("Klick in die Figurenliste", "Figur wählen und neu aufbauen")
+           + row("„Zurücksetzen“", "Figur neu aufbauen")
+           + row("„Lösung anzeigen“", "Bild einer Lösung der Figur zeigen") + heading("Tasten")
+           + row("Pfeiltasten, Bild auf/ab, Pos1, Ende, Anfangsbuchstabe",
+                 "in der Figurenliste eine Figur wählen")
+           + row("Eingabetaste", "Figur neu aufbauen, wie „Zurücksetzen“")
+           + row("Strg+Z", "letzten Schritt rückgängig machen: Ablegen, Drehen, Spiegeln oder Figurenwahl")
+           + row("Strg+Umschalt+Z, Strg+Y", "rückgängig gemachten Schritt wiederherstellen")
+           + row("Strg+H", "Tipp: ein fehlendes Teil wird an seinem Platz umrandet; ist die Figur so nicht "
+                           "mehr lösbar, sind die störenden Teile rot umrandet")
+           + row("Strg+L", "Anzeige „noch lösbar“ mit der Zahl der Lösungen in der Kopfzeile ein- oder "
+                           "ausschalten")
+           + row("F1", "diese Hilfe") + row("F2", "Bestzeiten aller Figuren")
+           + row("Esc", "Programm beenden; in diesem Fenster und im Lösungsbild: das Fenster schließen")
+           + heading("Was Hilfe kostet")
+           + paragraph("Jeder Blick auf das Lösungsbild stellt die Uhr um eine Minute vor, jeder Tipp um "
+                       "30 Sekunden. Als Bestzeit „ohne Hilfe“ zählt nur eine Lösung ohne Lösungsbild und "
+                       "ohne Tipp.")
+           + QStringLiteral("</table>");
 }
 
 Thilfe::Thilfe(QWidget* parent)

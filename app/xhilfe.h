@@ -18,9 +18,9 @@ public:
     explicit Thilfe(QWidget* parent = nullptr);
     ~Thilfe() override;
 
-    QLabel* L1 = nullptr;         // the text
+    QLabel* L1 = nullptr;           // the text
     QPushButton* Button1 = nullptr; // "Schließen"
-    QAction* M1 = nullptr;        // hidden, Esc
+    QAction* M1 = nullptr;          // hidden, Esc
 
     void M1Click();
 };

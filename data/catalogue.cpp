@@ -54,8 +54,8 @@ int32_t ReadSection(const Strings& FigureText, int header, FigureTable& figure)
             break;
         if (row > MaxFigureRows)
             throw EDataLimitError("Figure \"" + target.substr(1) + "\" has more than "
-                                  + std::to_string(MaxFigureRows) + " rows (line "
-                                  + std::to_string(line) + ")");
+                                  + std::to_string(MaxFigureRows) + " rows (line " + std::to_string(line)
+                                  + ")");
         figure.FigureRows[size_t(row)] = text.substr(0, MaxRowLength);
         cells += static_cast<int32_t>(std::count(text.begin(), text.end(), '#'));
         ++figure.FigureRowCount;

@@ -10,10 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     try {
         const QImage image = decodeGif(ByteSpan(data, size));
-        if (image.isNull() || image.format() != QImage::Format_RGB32 || image.width() <= 0 || image.height() <= 0)
+        if (image.isNull() || image.format() != QImage::Format_RGB32 || image.width() <= 0
+            || image.height() <= 0)
             std::abort();
         // The logical screen's size is in bytes 6 to 9, little-endian.
-        if (size < 10 || image.width() != (data[6] | data[7] << 8) || image.height() != (data[8] | data[9] << 8))
+        if (size < 10 || image.width() != (data[6] | data[7] << 8)
+            || image.height() != (data[8] | data[9] << 8))
             std::abort();
     } catch (const Exception&) {
     }

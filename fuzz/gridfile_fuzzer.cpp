@@ -14,7 +14,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::vector<std::string> rows = solver::gridRows(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::vector<std::string> rows =
+        solver::gridRows(std::string_view(reinterpret_cast<const char*>(data), size));
     int cells = 0;
     int width = 0;
     for (const std::string& row : rows) {
@@ -42,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         if (rows[static_cast<size_t>(c.y)][static_cast<size_t>(c.x)] != '#')
             std::abort();
-        if (i > 0 && !(figure.cells[i - 1].y < c.y || (figure.cells[i - 1].y == c.y && figure.cells[i - 1].x < c.x)))
+        if (i > 0
+            && !(figure.cells[i - 1].y < c.y
+                 || (figure.cells[i - 1].y == c.y && figure.cells[i - 1].x < c.x)))
             std::abort();
     }
     return 0;

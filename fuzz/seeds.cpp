@@ -27,10 +27,10 @@ struct Image {
 
 ColorMapObject* palette()
 {
-    static const GifColorType colours[16] = {
-        {255, 255, 255}, {0, 0, 0}, {231, 231, 231}, {132, 132, 0}, {0, 0, 255}, {0, 0, 132},
-        {255, 255, 0}, {198, 198, 198}, {255, 0, 0}, {132, 0, 0}, {132, 0, 132}, {255, 0, 255},
-        {0, 189, 255}, {0, 255, 0}, {0, 132, 132}, {224, 224, 224}};
+    static const GifColorType colours[16] = {{255, 255, 255}, {0, 0, 0},   {231, 231, 231}, {132, 132, 0},
+                                             {0, 0, 255},     {0, 0, 132}, {255, 255, 0},   {198, 198, 198},
+                                             {255, 0, 0},     {132, 0, 0}, {132, 0, 132},   {255, 0, 255},
+                                             {0, 189, 255},   {0, 255, 0}, {0, 132, 132},   {224, 224, 224}};
     ColorMapObject* map = GifMakeMapObject(16, colours);
     map->SortFlag = true;
     return map;
@@ -133,21 +133,24 @@ int main(int argc, char** argv)
     }
     const fs::path data = argv[1];
     const fs::path out = argv[2];
-    for (const char* target : {"strtoint", "stringlist", "decompress", "pieceset", "catalogue", "gif", "gridfile"})
+    for (const char* target :
+         {"strtoint", "stringlist", "decompress", "pieceset", "catalogue", "gif", "gridfile"})
         fs::create_directories(out / target);
 
     const std::string pieces = readFile(data / "pento.txt");
     const std::string figures = readFile(data / "pentx.txt");
     bool ok = !pieces.empty() && !figures.empty();
-    ok = ok && writeFile(out / "stringlist/pento.txt", pieces) && writeFile(out / "stringlist/pentx.txt", figures);
+    ok = ok && writeFile(out / "stringlist/pento.txt", pieces)
+         && writeFile(out / "stringlist/pentx.txt", figures);
     ok = ok && writeFile(out / "decompress/pento.z", deflate(pieces))
          && writeFile(out / "decompress/pentx.z", deflate(figures));
     ok = ok && writeFile(out / "pieceset/pento.txt", pieces);
     // Selection 0, 12 ("Elefant", whose section comes early) and 0xFF, read as -1: nothing
     // selected, so the first entry.
     for (int selection : {0, 12, 255})
-        ok = ok && writeFile(out / ("catalogue/pentx-" + std::to_string(selection) + ".txt"),
-                             std::string(1, char(selection)) + figures);
+        ok = ok
+             && writeFile(out / ("catalogue/pentx-" + std::to_string(selection) + ".txt"),
+                          std::string(1, char(selection)) + figures);
     int n = 0;
     const std::vector<std::string> pieceLines = lines(pieces);
     for (const std::string& line : std::set<std::string>(pieceLines.begin(), pieceLines.end()))
@@ -156,7 +159,8 @@ int main(int argc, char** argv)
     if (fs::is_directory(data / "pictures"))
         for (const fs::directory_entry& e : fs::directory_iterator(data / "pictures"))
             if (e.path().extension() == ".gif")
-                fs::copy_file(e.path(), out / "gif" / e.path().filename(), fs::copy_options::overwrite_existing);
+                fs::copy_file(e.path(), out / "gif" / e.path().filename(),
+                              fs::copy_options::overwrite_existing);
     if (!ok)
         std::fprintf(stderr, "pentomino-fuzz-seeds: cannot write the seeds into %s\n", argv[2]);
     return ok ? 0 : 1;

@@ -36,8 +36,8 @@ std::optional<int32_t> reference(std::string_view s)
     if (s.empty())
         return std::nullopt;
     for (char c : s) {
-        const bool digit = (c >= '0' && c <= '9')
-                           || (base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+        const bool digit =
+            (c >= '0' && c <= '9') || (base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
         if (!digit)
             return std::nullopt; // also a second sign, which from_chars would take
     }

@@ -53,7 +53,7 @@ QFont verdanaOrStandInFont(int pixelSize, bool bold, bool italic)
 
 QFont sansSerifFont(int pixelSize)
 {
-    return pixelFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")},
-                     pixelSize);
+    return pixelFont(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+        pixelSize);
 }

@@ -66,8 +66,8 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
 
 void PaintBox::showImage(const QImage& image)
 {
-    m_displayed = image.format() == QImage::Format_RGB32 ? image
-                                                         : image.convertToFormat(QImage::Format_RGB32);
+    m_displayed =
+        image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     copyToScreen();
 }
 

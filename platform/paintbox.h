@@ -5,8 +5,8 @@
 // angle delta.
 #pragma once
 
-#include "platform/core/bitmap.h"
 #include "platform/cell_outline.h"
+#include "platform/core/bitmap.h"
 #include "platform/core/input.h"
 
 #include <QWidget>

@@ -240,8 +240,8 @@ bool boardRects(const PlayState& state, const BoardGeometry& g, int width, int h
         const int n = state.DrawOrder[size_t(s)];
         const int count = piecePolygon(state, n, points);
         if (count > 0
-            && !rectilinearPolygonRects(std::span<const QPoint>(points.data(), size_t(count)), width,
-                                        height, PieceFrame, state.Pieces[size_t(n)].Color, rects))
+            && !rectilinearPolygonRects(std::span<const QPoint>(points.data(), size_t(count)), width, height,
+                                        PieceFrame, state.Pieces[size_t(n)].Color, rects))
             return false;
     }
     return true;

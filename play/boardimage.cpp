@@ -52,8 +52,11 @@ struct WideStores {
             std::copy(from, from + n, to);
             return;
         }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
-        const int first = int(((reinterpret_cast<uintptr_t>(to) + 32) & ~uintptr_t(31)) - reinterpret_cast<uintptr_t>(to)) / 4;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from)));
+        const int first =
+            int(((reinterpret_cast<uintptr_t>(to) + 32) & ~uintptr_t(31)) - reinterpret_cast<uintptr_t>(to))
+            / 4;
         for (int i = first; i + 8 < n; i += 8)
             _mm256_store_si256(reinterpret_cast<__m256i*>(to + i),
                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i)));
@@ -125,9 +128,9 @@ void composeInto(QImage& image, int period, std::span<const QRgb> lineRow, std::
 {
     if (image.isNull() || period <= 0)
         return;
-    // A fresh image is memory no cache holds, and larger than the cache. Written in whole rows it
-    // costs about what clearing it does; drawn over layer by layer, every layer would fetch it
-    // again. So each band gets its rows and then every rectangle's share of it, in drawing order.
+        // A fresh image is memory no cache holds, and larger than the cache. Written in whole rows it
+        // costs about what clearing it does; drawn over layer by layer, every layer would fetch it
+        // again. So each band gets its rows and then every rectangle's share of it, in drawing order.
 #ifdef PENTOMINO_WIDE_STORES
     if (stores == BoardStores::Wide && wideBoardStoresAvailable()) {
         composeWide(image, period, lineRow.data(), otherRow.data(), rects);
@@ -161,8 +164,7 @@ void composeBoardImage(Bitmap& bitmap, int width, int height, int period, std::s
 }
 
 Bitmap composeBoardImage(int width, int height, int period, std::span<const QRgb> lineRow,
-                         std::span<const QRgb> otherRow, std::span<const PixelRect> rects,
-                         BoardStores stores)
+                         std::span<const QRgb> otherRow, std::span<const PixelRect> rects, BoardStores stores)
 {
     Bitmap bitmap(width, height, Bitmap::Uncleared{});
     composeInto(bitmap.image(), period, lineRow, otherRow, rects, stores);

@@ -95,7 +95,8 @@ std::optional<CompletionBoard> ReadCompletionBoard(const PlayState& state, int w
     for (int32_t r = 1; r <= state.FigureRowCount; ++r)
         rows.push_back(state.FigureRows[size_t(r)]);
     board.figure = solver::parseFigure(rows);
-    if (board.figure.cells.size() > size_t(solver::MaxFigureCells) || state.PieceCount > solver::MaxPieceCount)
+    if (board.figure.cells.size() > size_t(solver::MaxFigureCells)
+        || state.PieceCount > solver::MaxPieceCount)
         return std::nullopt;
 
     std::map<std::pair<int, int>, int> figureIndex;

@@ -13,7 +13,8 @@ QString CompletionText(uint64_t count)
     if (count == 0)
         return QStringLiteral("nicht mehr lösbar");
     if (count > CompletionCountCap)
-        return QStringLiteral("noch lösbar: über ") + GermanNumber(CompletionCountCap) + QStringLiteral(" Lösungen");
+        return QStringLiteral("noch lösbar: über ") + GermanNumber(CompletionCountCap)
+               + QStringLiteral(" Lösungen");
     if (count == 1)
         return QStringLiteral("noch lösbar: 1 Lösung");
     return QStringLiteral("noch lösbar: ") + GermanNumber(count) + QStringLiteral(" Lösungen");

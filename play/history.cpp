@@ -16,8 +16,8 @@ bool samePiece(const TPiece& a, const TPiece& b)
 {
     const auto outlineA = outlineOf(a);
     const auto outlineB = outlineOf(b);
-    return a.Id == b.Id && a.Color == b.Color && a.VertexCount == b.VertexCount && a.X == b.X
-        && a.Y == b.Y && std::equal(outlineA.begin(), outlineA.end(), outlineB.begin(), outlineB.end());
+    return a.Id == b.Id && a.Color == b.Color && a.VertexCount == b.VertexCount && a.X == b.X && a.Y == b.Y
+           && std::equal(outlineA.begin(), outlineA.end(), outlineB.begin(), outlineB.end());
 }
 
 } // namespace
@@ -83,8 +83,8 @@ PlayHistory::Step PlayHistory::diff(StepKind kind, const PlaySnapshot& before, c
     }
     const auto store = [](const TPiece& piece) {
         const auto outline = outlineOf(piece);
-        return StoredPiece{piece.Id, piece.Color, piece.VertexCount, piece.X, piece.Y,
-                           std::vector<TPoint32>(outline.begin(), outline.end())};
+        return StoredPiece{piece.Id, piece.Color, piece.VertexCount,
+                           piece.X,  piece.Y,     std::vector<TPoint32>(outline.begin(), outline.end())};
     };
     // Every slot, the spare slot 0 too: a drag that began on no piece moves it.
     for (size_t k = 0; k < before.Table.Pieces.size(); ++k) {

@@ -22,11 +22,11 @@ constexpr int32_t DesignedCellSize = 28;
 constexpr int DesignedBoardHeight = 573;
 
 struct PlayState : PieceTable, FigureTable {
-    DrawOrderTable DrawOrder{};          // slots 1..12 hold piece numbers; 12 is painted last
-    int32_t SelectedPiece = 0;           // piece hit by the last press, 0 = none
+    DrawOrderTable DrawOrder{}; // slots 1..12 hold piece numbers; 12 is painted last
+    int32_t SelectedPiece = 0;  // piece hit by the last press, 0 = none
     bool Dragging = false;
-    bool Solved = false;   // the last completed paint found every figure cell covered
-    double StartTime = 0;  // clock start, in days
+    bool Solved = false;    // the last completed paint found every figure cell covered
+    double StartTime = 0;   // clock start, in days
     double DragOffsetX = 0; // pixels: pointer minus CellSize x piece position, at the press
     double DragOffsetY = 0;
     int32_t CellSize = DesignedCellSize;

@@ -69,8 +69,8 @@ FigureRecord AddSolve(const std::optional<FigureRecord>& before, int64_t ms, boo
         return {1, ms, withoutHelp};
     FigureRecord after = *before;
     after.Solved = std::min(before->Solved + 1, MaxSolveCount);
-    const bool better = ms < before->BestMs
-        || (ms == before->BestMs && withoutHelp && !before->BestWithoutHelp);
+    const bool better =
+        ms < before->BestMs || (ms == before->BestMs && withoutHelp && !before->BestWithoutHelp);
     if (better) {
         after.BestMs = ms;
         after.BestWithoutHelp = withoutHelp;

@@ -9,8 +9,8 @@
 #include <optional>
 
 struct FigureRecord {
-    int64_t Solved = 0;          // times solved, at least 1 in a record
-    int64_t BestMs = 0;          // best time in milliseconds, as the clock showed it when it stopped
+    int64_t Solved = 0;           // times solved, at least 1 in a record
+    int64_t BestMs = 0;           // best time in milliseconds, as the clock showed it when it stopped
     bool BestWithoutHelp = false; // that best time was reached without solution picture or hint
 
     bool operator==(const FigureRecord&) const = default;

@@ -149,7 +149,8 @@ std::optional<std::vector<int>> CompletionIndex::blockingPieces(std::span<const 
     std::vector<int> blocking;
     const std::span<const uint64_t> masks = tiling(best);
     for (size_t i = 0; i < laid.size(); ++i)
-        if (laid[i].piece < 0 || laid[i].piece >= m_pieceCount || masks[size_t(laid[i].piece)] != laid[i].cells)
+        if (laid[i].piece < 0 || laid[i].piece >= m_pieceCount
+            || masks[size_t(laid[i].piece)] != laid[i].cells)
             blocking.push_back(int(i));
     return blocking;
 }

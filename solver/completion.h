@@ -76,8 +76,8 @@ private:
     std::vector<uint64_t> m_masks; // tilingCount x pieceCount
     // Per piece: its placements in the tilings (sorted), and for each the ids of those tilings.
     struct PlacementTilings {
-        std::vector<uint64_t> masks;  // distinct, ascending
-        std::vector<uint32_t> start;  // masks.size() + 1 offsets into ids
+        std::vector<uint64_t> masks; // distinct, ascending
+        std::vector<uint32_t> start; // masks.size() + 1 offsets into ids
         std::vector<uint32_t> ids;
     };
     std::vector<PlacementTilings> m_byPiece;

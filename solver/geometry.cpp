@@ -51,8 +51,8 @@ std::vector<Orientation> orientations(const Shape& shape)
     std::vector<Orientation> result;
     for (const Transform& t : allTransforms()) {
         Shape image = transformed(shape, t);
-        const bool seen = std::any_of(result.begin(), result.end(),
-                                      [&](const Orientation& o) { return o.cells == image; });
+        const bool seen =
+            std::any_of(result.begin(), result.end(), [&](const Orientation& o) { return o.cells == image; });
         if (!seen)
             result.push_back({std::move(image), t});
     }

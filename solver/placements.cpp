@@ -26,7 +26,8 @@ PlacementTable::PlacementTable(const SearchBoard& board, const std::vector<Shape
                 uint64_t mask = 0;
                 bool fits = true;
                 for (const Cell& c : o.cells) {
-                    const int bit = board.bitAt({anchor.x + c.x - o.cells[0].x, anchor.y + c.y - o.cells[0].y});
+                    const int bit =
+                        board.bitAt({anchor.x + c.x - o.cells[0].x, anchor.y + c.y - o.cells[0].y});
                     if (bit < 0) {
                         fits = false;
                         break;

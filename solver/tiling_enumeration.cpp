@@ -95,7 +95,8 @@ private:
 
     int figureIndexAt(int x, int y) const
     {
-        if (x < 0 || y < 0 || x >= m_gridWidth || m_gridWidth == 0 || size_t(y) >= m_grid.size() / size_t(m_gridWidth))
+        if (x < 0 || y < 0 || x >= m_gridWidth || m_gridWidth == 0
+            || size_t(y) >= m_grid.size() / size_t(m_gridWidth))
             return -1;
         return m_grid[size_t(y) * size_t(m_gridWidth) + size_t(x)];
     }
@@ -112,7 +113,8 @@ private:
                     uint64_t mask = 0;
                     bool fits = true;
                     for (const Cell& c : o.cells) {
-                        const int i = figureIndexAt(anchor.x + c.x - o.cells[0].x, anchor.y + c.y - o.cells[0].y);
+                        const int i =
+                            figureIndexAt(anchor.x + c.x - o.cells[0].x, anchor.y + c.y - o.cells[0].y);
                         if (i < 0) {
                             fits = false;
                             break;
@@ -216,7 +218,8 @@ private:
         const size_t slot = (size_t(bit) << WindowBits) | size_t(window);
         for (uint32_t i = m_start[slot]; i < m_start[slot + 1]; ++i) {
             const Candidate& c = m_candidates[i];
-            if (((c.mask & occupied) | (c.piece & ~freePieces)) != 0 || (m_cutIsolated && isolatesCell(occupied | c.mask, c.mask)))
+            if (((c.mask & occupied) | (c.piece & ~freePieces)) != 0
+                || (m_cutIsolated && isolatesCell(occupied | c.mask, c.mask)))
                 continue;
             m_pieceAt[size_t(depth)] = std::countr_zero(c.piece);
             m_maskAt[size_t(depth)] = c.mask;
@@ -256,8 +259,8 @@ private:
     std::vector<int> m_grid; // figure index per bounding-box cell, -1 = none
     std::vector<int> m_figureOfBit;
     std::vector<int> m_bitOfFigure;
-    std::vector<uint64_t> m_neighbours; // per search bit, its edge neighbours
-    bool m_cutIsolated = true;          // no piece of a single cell
+    std::vector<uint64_t> m_neighbours;              // per search bit, its edge neighbours
+    bool m_cutIsolated = true;                       // no piece of a single cell
     std::vector<std::vector<uint64_t>> m_placements; // per piece, figure bits
     std::vector<uint32_t> m_start;
     std::vector<Candidate> m_candidates;

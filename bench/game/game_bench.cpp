@@ -114,7 +114,8 @@ void BM_InflateFloor(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < 2; ++i) {
             uLongf size = uLongf(out[i].size());
-            uncompress(reinterpret_cast<Bytef*>(out[i].data()), &size, packed[i].data(), uLong(packed[i].size()));
+            uncompress(reinterpret_cast<Bytef*>(out[i].data()), &size, packed[i].data(),
+                       uLong(packed[i].size()));
             benchmark::DoNotOptimize(size);
         }
     }

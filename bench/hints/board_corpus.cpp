@@ -62,9 +62,11 @@ std::vector<CorpusFigure> CorpusFigures()
         if (!board)
             throw std::runtime_error("figure " + list.get(i) + " is not for the solver");
         const auto start = std::chrono::steady_clock::now();
-        std::optional<solver::CompletionIndex> index = solver::CompletionIndex::build(board->figure, board->pieces);
+        std::optional<solver::CompletionIndex> index =
+            solver::CompletionIndex::build(board->figure, board->pieces);
         const auto end = std::chrono::steady_clock::now();
-        figures.push_back({std::move(*board), std::move(*index), std::chrono::duration<double>(end - start).count()});
+        figures.push_back(
+            {std::move(*board), std::move(*index), std::chrono::duration<double>(end - start).count()});
     }
     return figures;
 }
@@ -72,7 +74,9 @@ std::vector<CorpusFigure> CorpusFigures()
 std::vector<CorpusState> MakeCorpus(const std::vector<CorpusFigure>& figures, int perFigure, uint64_t seed)
 {
     std::mt19937_64 rng(seed);
-    const auto uniform = [&](size_t below) { return size_t(std::uniform_int_distribution<uint64_t>(0, below - 1)(rng)); };
+    const auto uniform = [&](size_t below) {
+        return size_t(std::uniform_int_distribution<uint64_t>(0, below - 1)(rng));
+    };
     std::vector<CorpusState> corpus;
     for (size_t f = 0; f < figures.size(); ++f) {
         const CorpusFigure& figure = figures[f];
@@ -111,8 +115,9 @@ std::vector<CorpusState> MakeCorpus(const std::vector<CorpusFigure>& figures, in
                     state.placed.pop_back();
                 }
             }
-            std::sort(state.placed.begin(), state.placed.end(),
-                      [](const solver::LaidPiece& a, const solver::LaidPiece& b) { return a.piece < b.piece; });
+            std::sort(
+                state.placed.begin(), state.placed.end(),
+                [](const solver::LaidPiece& a, const solver::LaidPiece& b) { return a.piece < b.piece; });
             state.completable = figure.index.completable(state.placed);
             corpus.push_back(std::move(state));
         }

@@ -38,8 +38,8 @@ const std::vector<CorpusState>& corpus()
         size_t completable = 0;
         for (const CorpusState& s : c)
             completable += s.completable ? 1 : 0;
-        std::fprintf(stderr, "corpus: %zu states over %zu figures, %zu completable, %zu dead ends\n", c.size(),
-                     figures().size(), completable, c.size() - completable);
+        std::fprintf(stderr, "corpus: %zu states over %zu figures, %zu completable, %zu dead ends\n",
+                     c.size(), figures().size(), completable, c.size() - completable);
         std::vector<std::pair<double, size_t>> slowest;
         for (size_t f = 0; f < figures().size(); ++f)
             slowest.push_back({figures()[f].buildSeconds, f});
@@ -117,7 +117,8 @@ const std::string& wrongCounts()
         std::string names;
         for (size_t f = 0; f < figures().size(); ++f) {
             const CompletionBoard& board = figures()[f].board;
-            if (figures()[f].index.tilingCount() != solver::countSolutions(board.figure, board.pieces).tilings) {
+            if (figures()[f].index.tilingCount()
+                != solver::countSolutions(board.figure, board.pieces).tilings) {
                 names += ' ';
                 names += std::to_string(f);
             }
@@ -159,7 +160,7 @@ void BM_ReadCompletionBoard(benchmark::State& state)
         benchmark::DoNotOptimize(ReadCompletionBoard(start, 979, 573));
 }
 
-#define QUESTION(name, q, s) \
+#define QUESTION(name, q, s)                                                                                 \
     BENCHMARK_CAPTURE(BM_Question, name, q, s)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond)
 
 QUESTION(solvable_median, Question::Solvable, Statistic::Median);
@@ -171,8 +172,14 @@ QUESTION(count_worst, Question::Count, Statistic::Worst);
 QUESTION(hint_median, Question::Hint, Statistic::Median);
 QUESTION(hint_p99, Question::Hint, Statistic::P99);
 QUESTION(hint_worst, Question::Hint, Statistic::Worst);
-BENCHMARK_CAPTURE(BM_Enumeration, median, Statistic::Median)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Enumeration, worst, Statistic::Worst)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Enumeration, median, Statistic::Median)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Enumeration, worst, Statistic::Worst)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCompletionBoard)->Unit(benchmark::kMicrosecond);
 
 } // namespace

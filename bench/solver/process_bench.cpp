@@ -105,8 +105,8 @@ void referenceProcess(benchmark::State& state, const char* name, const std::vect
     measure(state, {REFERENCE_PATH, inputs().grid(name, rows), inputs().pieces()});
 }
 
-#define PROCESS_PAIR(name, rows)                                                                \
-    BENCHMARK_CAPTURE(countProcess, name, #name, rows)->Unit(benchmark::kMillisecond)->UseRealTime(); \
+#define PROCESS_PAIR(name, rows)                                                                             \
+    BENCHMARK_CAPTURE(countProcess, name, #name, rows)->Unit(benchmark::kMillisecond)->UseRealTime();        \
     BENCHMARK_CAPTURE(referenceProcess, name, #name, rows)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 PROCESS_PAIR(Rectangle6x10, rectangle(10, 6));

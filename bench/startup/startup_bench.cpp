@@ -40,9 +40,18 @@ void measure(benchmark::State& state, const char* path)
     state.counters["peak_kib"] = double(peak);
 }
 
-void BM_StartupBareQt(benchmark::State& state) { measure(state, BARE_PATH); }
-void BM_StartupBareQtControls(benchmark::State& state) { measure(state, CONTROLS_PATH); }
-void BM_StartupToFirstPaint(benchmark::State& state) { measure(state, PROBE_PATH); }
+void BM_StartupBareQt(benchmark::State& state)
+{
+    measure(state, BARE_PATH);
+}
+void BM_StartupBareQtControls(benchmark::State& state)
+{
+    measure(state, CONTROLS_PATH);
+}
+void BM_StartupToFirstPaint(benchmark::State& state)
+{
+    measure(state, PROBE_PATH);
+}
 
 BENCHMARK(BM_StartupBareQt)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupBareQtControls)->Unit(benchmark::kMillisecond)->UseRealTime();

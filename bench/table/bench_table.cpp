@@ -88,8 +88,13 @@ int main(int argc, char** argv)
         return 2;
     }
     QTextStream out(stdout);
-    out << QString("%1 | %2 | %3 | %4\n").arg("figure", -44).arg("median", 12).arg("floor", 12).arg("ratio", 8);
-    out << QString(44, '-') << "-|-" << QString(12, '-') << "-|-" << QString(12, '-') << "-|-" << QString(8, '-') << "\n";
+    out << QString("%1 | %2 | %3 | %4\n")
+               .arg("figure", -44)
+               .arg("median", 12)
+               .arg("floor", 12)
+               .arg("ratio", 8);
+    out << QString(44, '-') << "-|-" << QString(12, '-') << "-|-" << QString(12, '-') << "-|-"
+        << QString(8, '-') << "\n";
     const QRegularExpression goal("^goal\\s+([0-9.]+)\\s*(ns|us|ms|s)$");
     while (!figures.atEnd()) {
         const QString line = QString::fromUtf8(figures.readLine()).trimmed();
@@ -107,8 +112,12 @@ int main(int argc, char** argv)
             const Result base = find(parts[2].trimmed());
             median = QString::number(measured.peakKib / 1024, 'f', 1) + " MiB";
             floorText = QString::number(base.peakKib / 1024, 'f', 1) + " MiB";
-            out << QString("%1 | %2 | %3 | %4\n").arg(figure, -44).arg(median, 12).arg(floorText, 12)
-                       .arg("+" + QString::number((measured.peakKib - base.peakKib) / 1024, 'f', 1) + " MiB", 8);
+            out << QString("%1 | %2 | %3 | %4\n")
+                       .arg(figure, -44)
+                       .arg(median, 12)
+                       .arg(floorText, 12)
+                       .arg("+" + QString::number((measured.peakKib - base.peakKib) / 1024, 'f', 1) + " MiB",
+                            8);
             continue;
         }
         double floorSeconds = -1;
@@ -123,7 +132,10 @@ int main(int argc, char** argv)
         median = formatTime(measured.seconds);
         if (measured.seconds >= 0 && floorSeconds > 0)
             ratio = measured.seconds / floorSeconds;
-        out << QString("%1 | %2 | %3 | %4\n").arg(figure, -44).arg(median, 12).arg(floorText, 12)
+        out << QString("%1 | %2 | %3 | %4\n")
+                   .arg(figure, -44)
+                   .arg(median, 12)
+                   .arg(floorText, 12)
                    .arg(ratio < 0 ? QString("-") : QString::number(ratio, 'f', ratio < 0.1 ? 4 : 2) + "x", 8);
     }
     return 0;

@@ -18,8 +18,14 @@ constexpr TColor rgbColor(int r, int g, int b)
 // What a pixel read outside the image gives; equals no colour the program draws.
 constexpr TColor ClrInvalid = 0xFFFFFFFF;
 
-inline TColor toTColor(QRgb rgb) { return rgbColor(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
-inline QColor toQColor(TColor c) { return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)); }
+inline TColor toTColor(QRgb rgb)
+{
+    return rgbColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+inline QColor toQColor(TColor c)
+{
+    return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
+}
 
 // Draws into the image it was made for, which must outlive it. Every call has drawn its pixels
 // by the time it returns.

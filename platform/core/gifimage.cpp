@@ -60,8 +60,8 @@ void checkSize(const char* what, int width, int height)
 {
     if (width > MaxSide || height > MaxSide || int64_t(width) * height > MaxPixels)
         fail(std::string(what) + " of " + std::to_string(width) + " x " + std::to_string(height)
-             + " pixels is larger than " + std::to_string(MaxSide) + " x "
-             + std::to_string(MaxSide) + " or " + std::to_string(MaxPixels) + " pixels");
+             + " pixels is larger than " + std::to_string(MaxSide) + " x " + std::to_string(MaxSide) + " or "
+             + std::to_string(MaxPixels) + " pixels");
 }
 
 // Every possible index has an entry, so a pixel whose index lies past the colour map's end

@@ -27,7 +27,8 @@ bool writableDirectly(const QImage& image)
 constexpr size_t MaxRectilinearPoints = 32;
 // At most this many rectangles: runs of the inside for each pair of crossings in each band
 // between vertex rows, and one for each edge of the outline.
-constexpr size_t MaxRectilinearRects = (MaxRectilinearPoints - 1) * (MaxRectilinearPoints / 2) + MaxRectilinearPoints;
+constexpr size_t MaxRectilinearRects =
+    (MaxRectilinearPoints - 1) * (MaxRectilinearPoints / 2) + MaxRectilinearPoints;
 
 // The pixels QPainter's cosmetic one-pixel pen gives a closed outline of horizontal and vertical
 // edges with whole-number vertices. Each edge covers the pixels from its start up to but not
@@ -65,7 +66,8 @@ public:
             const int to = vertical ? b.y() : b.x();
             const int low = vertical ? m_ymin : m_xmin;
             const int high = vertical ? m_ymax : m_xmax;
-            if (std::abs(to - from) == 1 || std::abs(std::clamp(to, low, high) - std::clamp(from, low, high)) == 1)
+            if (std::abs(to - from) == 1
+                || std::abs(std::clamp(to, low, high) - std::clamp(from, low, high)) == 1)
                 return false;
         }
         return true;
@@ -87,7 +89,7 @@ private:
     static bool opposite(Direction a, Direction b)
     {
         return (a == Down && b == Up) || (a == Up && b == Down) || (a == Right && b == Left)
-            || (a == Left && b == Right);
+               || (a == Left && b == Right);
     }
 
     // Clips one coordinate range [from -> to] to [low, high]; false when nothing is left.
@@ -122,8 +124,8 @@ private:
         int to = vertical ? b.y() : b.x();
         bool endClipped = false;
         // The cross axis first, where an edge is either wholly inside or wholly outside.
-        const bool crossInside = vertical ? (fixed >= m_xmin && fixed <= m_xmax)
-                                          : (fixed >= m_ymin && fixed <= m_ymax);
+        const bool crossInside =
+            vertical ? (fixed >= m_xmin && fixed <= m_xmax) : (fixed >= m_ymin && fixed <= m_ymax);
         const bool kept = vertical ? clipRange(from, to, m_ymin, m_ymax, endClipped)
                                    : clipRange(from, to, m_xmin, m_xmax, endClipped);
         if (!crossInside || !kept) {
@@ -258,8 +260,8 @@ bool rasterise(std::span<const QPoint> points, int width, int height, TColor pen
 
 } // namespace
 
-bool rectilinearPolygonRects(std::span<const QPoint> points, int width, int height, TColor pen,
-                             TColor brush, std::vector<PixelRect>& out)
+bool rectilinearPolygonRects(std::span<const QPoint> points, int width, int height, TColor pen, TColor brush,
+                             std::vector<PixelRect>& out)
 {
     return rasterise(points, width, height, pen, brush, [&](const PixelRect& r) { out.push_back(r); });
 }

@@ -29,5 +29,5 @@ struct PixelRect {
 // What drawRectilinearPolygon would draw on an RGB32 image of width x height, as rectangles
 // within the image to fill in this order, appended to `out`; false, adding nothing, where it
 // declines the polygon. For composing a picture in pieces of the image at a time.
-bool rectilinearPolygonRects(std::span<const QPoint> points, int width, int height, TColor pen,
-                             TColor brush, std::vector<PixelRect>& out);
+bool rectilinearPolygonRects(std::span<const QPoint> points, int width, int height, TColor pen, TColor brush,
+                             std::vector<PixelRect>& out);

@@ -1,5 +1,5 @@
-#include "exceptions.h"
 #include "stringlist.h"
+#include "exceptions.h"
 
 const std::string& StringList::get(int i) const
 {

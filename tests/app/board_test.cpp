@@ -18,8 +18,11 @@ const TColor DarkGrey = golden::shipped(5).colour(); // close to the board's gre
 // '.' white, '+' BoardGrey, 'M' maroon cell outline, '#' black piece outline, 'r' red, 'b' blue.
 std::string picture(const Bitmap& bitmap, const QRect& region)
 {
-    const std::map<TColor, char> legend = {{rgbColor(255, 255, 255), '.'}, {BoardGrey, '+'},
-                                           {CellFrame, 'M'}, {PieceFrame, '#'}, {Red, 'r'},
+    const std::map<TColor, char> legend = {{rgbColor(255, 255, 255), '.'},
+                                           {BoardGrey, '+'},
+                                           {CellFrame, 'M'},
+                                           {PieceFrame, '#'},
+                                           {Red, 'r'},
                                            {Blue, 'b'}};
     std::ostringstream out;
     for (int y = region.top(); y <= region.bottom(); ++y) {

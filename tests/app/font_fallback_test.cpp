@@ -69,7 +69,8 @@ TEST_F(InstructionText, FitsItsBoxInEveryInstalledFace)
 TEST_F(InstructionText, WindowTakesTheFirstInstalledFaceAndShowsAllFourLines)
 {
     if (const char* hidden = std::getenv("PENTOMINO_HIDDEN_FONT"))
-        ASSERT_FALSE(installed(QString::fromUtf8(hidden))) << "the fontconfig file of this run hides no " << hidden;
+        ASSERT_FALSE(installed(QString::fromUtf8(hidden)))
+            << "the fontconfig file of this run hides no " << hidden;
     const QStringList faces = verdanaFont(12).families();
     QString first;
     for (const QString& family : faces)
@@ -82,7 +83,8 @@ TEST_F(InstructionText, WindowTakesTheFirstInstalledFaceAndShowsAllFourLines)
         EXPECT_EQ(used.family(), first);
     EXPECT_FALSE(used.fixedPitch()) << used.family().toStdString();
     EXPECT_TRUE(InstructionBox.contains(window->L2->geometry()))
-        << used.family().toStdString() << ": L2 spans " << window->L2->width() << " x " << window->L2->height();
+        << used.family().toStdString() << ": L2 spans " << window->L2->width() << " x "
+        << window->L2->height();
 }
 
 } // namespace

@@ -24,14 +24,8 @@ std::string cells(int n)
 // Eighteen lines: entry 0 is a 6 x 10 rectangle with a picture, entry 1 a short figure without one,
 // entry 2 one too many cells, entry 3 has no section.
 const std::vector<std::string> TestCatalogue = {
-    "Gut\tyg",
-    "Ohne Bild",
-    "Zuviel\tyz",
-    "Fehlt\tyf",
-    "[Gut", cells(10), cells(10), cells(10), cells(10), cells(10), cells(10),
-    "[Ohne Bild", cells(30), cells(29),
-    "[Zuviel", cells(30), cells(31),
-    "["};
+    "Gut\tyg", "Ohne Bild", "Zuviel\tyz", "Fehlt\tyf", "[Gut",    cells(10), cells(10), cells(10), cells(10),
+    cells(10), cells(10),   "[Ohne Bild", cells(30),   cells(29), "[Zuviel", cells(30), cells(31), "["};
 
 PieceTable shippedPieces()
 {
@@ -71,7 +65,7 @@ TEST_F(FigureSetUp, ResetButtonPutsPiecesOrderAndClockBackToTheStart)
     s.Pieces[2].Y = -3;
     s.Pieces[7].Vertices[0] = {9, 9};
     s.DrawOrder = {0, 5, 2, 3, 4, 1, 6, 7, 8, 9, 10, 11, 12};
-    s.DrawOrder[0] = 77;  // slots outside 1..12 are not the set-up's
+    s.DrawOrder[0] = 77; // slots outside 1..12 are not the set-up's
     s.DrawOrder[13] = 88;
     Timer* timer = window->Timer1;
     timer->setEnabled(false); // as after a solved figure

@@ -118,12 +118,9 @@ std::string cells(int n)
 }
 
 const std::vector<std::string> CountingCatalogue = {
-    "Eins\tya", "Zwei\tyb", "Drei\tyc", "Vier\tyd",
-    "[Eins", cells(10), cells(10), cells(10), cells(10), cells(10), cells(9),
-    "[Zwei", cells(12), cells(12), cells(12), cells(12), cells(11),
-    "[Drei", cells(30), cells(29),
-    "[Vier", cells(20), cells(20), cells(19),
-    "["};
+    "Eins\tya", "Zwei\tyb", "Drei\tyc", "Vier\tyd", "[Eins",   cells(10), cells(10), cells(10), cells(10),
+    cells(10),  cells(9),   "[Zwei",    cells(12),  cells(12), cells(12), cells(12), cells(11), "[Drei",
+    cells(30),  cells(29),  "[Vier",    cells(20),  cells(20), cells(19), "["};
 
 QString fehler(const char* entry)
 {
@@ -178,8 +175,8 @@ TEST(FigureList, ClickOnAnEntrySetsItUpOnce)
 TEST(ShowSolutionButton, SpaceOnItRunsTheShowSolutionHandlerNotTheSetUp)
 {
     ManualClock clock(0.25);
-    MessageLog log;     // whatever the solution window reports
-    ModalWatch modals;  // and the window itself, closed at once
+    MessageLog log;    // whatever the solution window reports
+    ModalWatch modals; // and the window itself, closed at once
     auto window = StartWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(FocusOn(window->d3));

@@ -16,9 +16,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -27,9 +27,9 @@ namespace {
 QWidget* control(Tpentoform& w, const std::string& name)
 {
     const std::map<std::string, QWidget*> controls = {
-        {"window", &w}, {"P1", w.P1}, {"TB1", w.TB1}, {"P2", w.P2}, {"P6", w.P6}, {"P8", w.P8},
-        {"P5", w.P5}, {"PB1", w.PB1}, {"P4", w.P4}, {"LB1", w.LB1}, {"Button1", w.Button1},
-        {"d3", w.d3}, {"L1", w.L1}, {"L2", w.L2}, {"L3", w.L3}};
+        {"window", &w},         {"P1", w.P1}, {"TB1", w.TB1}, {"P2", w.P2}, {"P6", w.P6},
+        {"P8", w.P8},           {"P5", w.P5}, {"PB1", w.PB1}, {"P4", w.P4}, {"LB1", w.LB1},
+        {"Button1", w.Button1}, {"d3", w.d3}, {"L1", w.L1},   {"L2", w.L2}, {"L3", w.L3}};
     return controls.at(name);
 }
 
@@ -182,12 +182,12 @@ TEST_F(StartedWindow, ButtonsAndInstructionsCarryTheirTexts)
 {
     EXPECT_EQ(window->Button1->text(), QString::fromUtf8("Zurücksetzen"));
     EXPECT_EQ(window->d3->text(), QString::fromUtf8("Lösung anzeigen"));
-    EXPECT_EQ(window->L2->text(),
-              QString::fromUtf8(
-                  "Der grau dargestellte Bereich ist mit den Pentominos lückenlos zu überdecken.\n"
-                  "Mit der linken Maustaste werden die Teile bewegt.\n"
-                  "Ein einfacher Klick mit der rechten Maustaste dreht das Pentomino.\n"
-                  "Ein rechter Mausklick bei Festhalten der Strg-Taste spiegelt den Baustein."));
+    EXPECT_EQ(
+        window->L2->text(),
+        QString::fromUtf8("Der grau dargestellte Bereich ist mit den Pentominos lückenlos zu überdecken.\n"
+                          "Mit der linken Maustaste werden die Teile bewegt.\n"
+                          "Ein einfacher Klick mit der rechten Maustaste dreht das Pentomino.\n"
+                          "Ein rechter Mausklick bei Festhalten der Strg-Taste spiegelt den Baustein."));
     EXPECT_EQ(window->L2->pos(), QPoint(464, 16));
     EXPECT_EQ(window->L3->pos(), QPoint(180, 50));
     EXPECT_TRUE(window->L3->text().isEmpty());
@@ -326,7 +326,8 @@ TEST(FailedStartUp, ReportsTheErrorAndLeavesListAndCountEmpty)
              LoadCompressedText(list, name);
          },
          "error."},
-        {"catalogue without sections", LoaderWithCatalogue({"A\ty1", "B\ty2"}), "List index out of bounds (2)"},
+        {"catalogue without sections", LoaderWithCatalogue({"A\ty1", "B\ty2"}),
+         "List index out of bounds (2)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

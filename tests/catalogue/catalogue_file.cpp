@@ -13,7 +13,7 @@
 namespace {
 
 // True when the text is lines each closed by CR LF: no bare CR or LF, and a break at the end.
-bool linesEndWithCrLf(const std::string &text)
+bool linesEndWithCrLf(const std::string& text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool cr = text[i] == '\r';
@@ -28,7 +28,7 @@ bool linesEndWithCrLf(const std::string &text)
 
 } // namespace
 
-CatalogueFile readCatalogueFile(const std::string &path)
+CatalogueFile readCatalogueFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -43,19 +43,19 @@ CatalogueFile readCatalogueFile(const std::string &path)
     StringList index;
     try {
         FillFigureList(lines, index);
-    } catch (const EStringListError &) {
+    } catch (const EStringListError&) {
         // no section at all: the whole text is index
     }
     file.indexLines = index.lines();
-    for (const ListedSection &section : ListSections(lines))
+    for (const ListedSection& section : ListSections(lines))
         file.sections.push_back({section.Name, section.Rows});
     return file;
 }
 
-int cellCount(const CatalogueSection &section)
+int cellCount(const CatalogueSection& section)
 {
     int n = 0;
-    for (const std::string &row : section.rows)
+    for (const std::string& row : section.rows)
         n += static_cast<int>(std::count(row.begin(), row.end(), '#'));
     return n;
 }

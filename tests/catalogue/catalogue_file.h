@@ -9,19 +9,19 @@
 #include <vector>
 
 struct CatalogueSection {
-    std::string name;               // header without the leading '['
-    std::vector<std::string> rows;  // lines up to the next header
+    std::string name;              // header without the leading '['
+    std::vector<std::string> rows; // lines up to the next header
 };
 
 struct CatalogueFile {
-    std::vector<std::string> lines;       // every line without its line break
-    bool everyLineEndsWithCrLf = true;    // false when a line ends in a bare LF or not at all
+    std::vector<std::string> lines;    // every line without its line break
+    bool everyLineEndsWithCrLf = true; // false when a line ends in a bare LF or not at all
     std::vector<std::string> indexLines;
-    std::vector<CatalogueSection> sections;  // in text order; the closing "[" opens none
+    std::vector<CatalogueSection> sections; // in text order; the closing "[" opens none
 };
 
 // throws std::runtime_error when the file cannot be read
-CatalogueFile readCatalogueFile(const std::string &path);
+CatalogueFile readCatalogueFile(const std::string& path);
 
 // Number of '#' in all rows.
-int cellCount(const CatalogueSection &section);
+int cellCount(const CatalogueSection& section);

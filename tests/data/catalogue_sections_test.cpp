@@ -17,16 +17,16 @@ StringList textOf(std::initializer_list<std::string> lines)
 TEST(ListSections, KeepsTextOrderRepeatsAndRowsAsWritten)
 {
     const StringList text = textOf({
-        "Zwei\tz2",                   // 0  index
-        "Eins\tz1",                   // 1
-        "[Eins",                      // 2
+        "Zwei\tz2",                           // 0  index
+        "Eins\tz1",                           // 1
+        "[Eins",                              // 2
         "##########...................#####", // 3  longer than the game keeps
-        "[Zwei",                      // 4
-        "#",                          // 5
-        "[",                          // 6  closes; what follows belongs to no section
-        "verloren",                   // 7
-        "[Eins",                      // 8  a repeat the game never reaches
-        ".#",                         // 9
+        "[Zwei",                              // 4
+        "#",                                  // 5
+        "[",                                  // 6  closes; what follows belongs to no section
+        "verloren",                           // 7
+        "[Eins",                              // 8  a repeat the game never reaches
+        ".#",                                 // 9
     });
     const std::vector<ListedSection> sections = ListSections(text);
     ASSERT_EQ(sections.size(), 3u);
@@ -37,7 +37,8 @@ TEST(ListSections, KeepsTextOrderRepeatsAndRowsAsWritten)
     EXPECT_EQ(sections[1].Rows, std::vector<std::string>{"#"});
     EXPECT_EQ(sections[2].Name, "Eins");
     EXPECT_EQ(sections[2].HeaderLine, 8);
-    EXPECT_EQ(sections[2].Rows, std::vector<std::string>{".#"}) << "a section running to the end keeps its rows";
+    EXPECT_EQ(sections[2].Rows, std::vector<std::string>{".#"})
+        << "a section running to the end keeps its rows";
 }
 
 TEST(ListSections, FindsNoneInATextWithoutHeaders)

@@ -49,7 +49,10 @@ TEST(FillFigureList, TakesTheWholeIndexLinesInOrder)
 TEST(FillFigureList, IndexWithoutSectionFailsAndKeepsWhatWasAdded)
 {
     StringList list{"old"};
-    EXPECT_EQ(messageOf([&] { FillFigureList(StringList{"A\ta", "B\tb"}, list); }), "List index out of bounds (2)");
+    EXPECT_EQ(messageOf([&] {
+                  FillFigureList(StringList{"A\ta", "B\tb"}, list);
+              }),
+              "List index out of bounds (2)");
     EXPECT_EQ(list.lines(), (std::vector<std::string>{"A\ta", "B\tb"}));
 }
 
@@ -102,8 +105,8 @@ TEST(ReadFigure, HeaderMustMatchExactly)
         const char* entry;
         int cells;
     } cases[] = {
-        {"Fig\tp", 1},   // trailing space and letter case do not match; the first "[Fig" wins
-        {"Fig ", 5},     // an entry without TAB is the whole name
+        {"Fig\tp", 1}, // trailing space and letter case do not match; the first "[Fig" wins
+        {"Fig ", 5},   // an entry without TAB is the whole name
         {"fig\tq", 2},
     };
     for (const auto& c : cases) {

@@ -89,10 +89,25 @@ TEST(DecompressStream, DamagedStreamsFailWithError)
         std::vector<uint8_t> bytes;
     } cases[] = {
         {"last byte cut off", {good.begin(), good.end() - 1}},
-        {"checksum byte changed", [&] { auto b = good; b.back() ^= 0x01; return b; }()},
-        {"deflate data changed", [&] { auto b = good; b[good.size() / 2] ^= 0xFF; return b; }()},
+        {"checksum byte changed",
+         [&] {
+             auto b = good;
+             b.back() ^= 0x01;
+             return b;
+         }()},
+        {"deflate data changed",
+         [&] {
+             auto b = good;
+             b[good.size() / 2] ^= 0xFF;
+             return b;
+         }()},
         {"cut in the middle", {good.begin(), good.begin() + long(good.size() / 2)}},
-        {"not a zlib header", [&] { auto b = good; b[0] = 0x1F; return b; }()},
+        {"not a zlib header",
+         [&] {
+             auto b = good;
+             b[0] = 0x1F;
+             return b;
+         }()},
         {"header only", {0x78, 0xDA}},
         {"raw deflate without header", {good.begin() + 2, good.end()}},
     };
@@ -120,7 +135,7 @@ TEST(DecompressStream, OutputGrowsAsOftenAsNeeded)
 {
     const std::string text(300000, 'x'); // about a thousand times its compressed size
     EXPECT_EQ(inflate(compress(text)), text);
-    const std::string exact(256, 'y');   // fills the first buffer exactly
+    const std::string exact(256, 'y'); // fills the first buffer exactly
     EXPECT_EQ(inflate(compress(exact, 0)).size(), 256u);
 }
 

@@ -75,7 +75,9 @@ TEST(ReadPieceSet, CentringTiesGoToEven)
         TPoint32 firstAfter;
     } cases[] = {
         {"mean 2.5 gives 2 (I piece, vertical)", {{0, 0}, {0, 5}, {1, 5}, {1, 0}}, {0, -2}},
-        {"mean 0.5 gives 0 (T piece, horizontal)", {{0, 0}, {0, 2}, {-1, 2}, {-1, 3}, {2, 3}, {2, 2}, {1, 2}, {1, 0}}, {0, -2}},
+        {"mean 0.5 gives 0 (T piece, horizontal)",
+         {{0, 0}, {0, 2}, {-1, 2}, {-1, 3}, {2, 3}, {2, 2}, {1, 2}, {1, 0}},
+         {0, -2}},
         {"mean -0.5 gives 0 (X piece, vertical)", points(golden::shipped(1).centredOutline()), {-2, 0}},
         {"mean 1.5 gives 2", {{1, 0}, {1, 1}, {2, 1}, {2, 0}}, {-1, 0}},
     };
@@ -140,9 +142,9 @@ TEST(ReadPieceSet, BadLinesFailNamingTheLine)
 {
     struct Case {
         const char* name;
-        int line;            // which line of the one-piece text to replace (or -1: cut)
-        std::string text;    // replacement
-        int cutAt;           // keep only this many lines when >= 0
+        int line;         // which line of the one-piece text to replace (or -1: cut)
+        std::string text; // replacement
+        int cutAt;        // keep only this many lines when >= 0
         std::string message;
     } cases[] = {
         {"trailing space", 3, "1 ", -1, "'1 ' is not a valid integer value"},
@@ -199,7 +201,8 @@ TEST(ReadPieceSet, LimitsAreRejectedBeforeTheTablesAreTouched)
             text.add(i == 6 ? std::to_string(n) : full[i]);
         PieceTable t;
         EXPECT_EQ(messageOf([&] { ReadPieceSet(text, t); }),
-                  "Vertex count " + std::to_string(n) + " of piece 1 in line 7 is outside the limits 3 to 25");
+                  "Vertex count " + std::to_string(n)
+                      + " of piece 1 in line 7 is outside the limits 3 to 25");
         EXPECT_EQ(t.Pieces[1].VertexCount, 0);
     }
 }

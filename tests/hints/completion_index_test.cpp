@@ -78,15 +78,18 @@ const CountCase CountCases[] = {
     {"rectangle 5 x 12", "Rechteck 5 x 12", 4040},
     {"rectangle 3 x 20", "Rechteck 3 x 20", 8},
     {"square without corners above the cap", "Quadrat ohne Ecken", 17360},
-    {"square with four holes", "Quadrat 4 L\xF6" "cher", 1504},
+    {"square with four holes",
+     "Quadrat 4 L\xF6"
+     "cher",
+     1504},
     {"elephant", "Elefant", 0}, // filled in below from the solver
 };
 
-INSTANTIATE_TEST_SUITE_P(Figures, CountFromStart,
-                         ::testing::ValuesIn([] {
+INSTANTIATE_TEST_SUITE_P(Figures, CountFromStart, ::testing::ValuesIn([] {
                              std::vector<CountCase> cases(std::begin(CountCases), std::end(CountCases));
                              const CompletionBoard elephant = boardOf("Elefant");
-                             cases.back().tilings = solver::countSolutions(elephant.figure, elephant.pieces).tilings;
+                             cases.back().tilings =
+                                 solver::countSolutions(elephant.figure, elephant.pieces).tilings;
                              return cases;
                          }()),
                          NameOfCase());
@@ -161,36 +164,16 @@ TEST_P(DeadEnd, NamesFewestPiecesInTheWay)
 
 const DeadEndCase DeadEndCases[] = {
     {"cross cuts off a corner",
-     {"..........",
-      "..........",
-      "..........",
-      ".X........",
-      "XXX.......",
-      ".X........"},
+     {"..........", "..........", "..........", ".X........", "XXX.......", ".X........"},
      "X"},
     {"cross cuts off a corner beside a piece of a tiling",
-     {"....IIIII.",
-      "..........",
-      "..........",
-      ".X........",
-      "XXX.......",
-      ".X........"},
+     {"....IIIII.", "..........", "..........", ".X........", "XXX.......", ".X........"},
      "X"},
     {"U encloses one cell at the edge",
-     {"U.U.......",
-      "UUU.......",
-      "..........",
-      "..........",
-      "..........",
-      ".........."},
+     {"U.U.......", "UUU.......", "..........", "..........", "..........", ".........."},
      "U"},
     {"two pieces each in the way on their own",
-     {".......U.U",
-      ".......UUU",
-      "..........",
-      ".X........",
-      "XXX.......",
-      ".X........"},
+     {".......U.U", ".......UUU", "..........", ".X........", "XXX.......", ".X........"},
      "XU"},
 };
 

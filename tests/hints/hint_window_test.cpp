@@ -92,9 +92,10 @@ TEST_F(HintTest, OutlineIsSeenButNeverPickedNorCovering)
     const CellOutline hint = outlines().front();
     const int k = pieceOfColour(hint.colour);
     // The band along the left side of the hinted cell nearest the top-left.
-    const QPoint cell = *std::min_element(hint.cells.begin(), hint.cells.end(), [](const QPoint& a, const QPoint& b) {
-        return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
-    });
+    const QPoint cell =
+        *std::min_element(hint.cells.begin(), hint.cells.end(), [](const QPoint& a, const QPoint& b) {
+            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        });
     const QPoint band(cell.x() * CellPixels + 1, cell.y() * CellPixels + CellPixels / 2);
 
     EXPECT_EQ(displayed(), before) << "the board's image stays as painted";

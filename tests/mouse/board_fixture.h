@@ -58,14 +58,20 @@ protected:
     TColor pixel(QPoint at) const;
     QImage displayed() const;
     BoardCells displayedCells(TColor colour) const;
-    BoardCells displayedCellsOf(int piece) const { return displayedCells(state().Pieces[size_t(piece)].Color); }
+    BoardCells displayedCellsOf(int piece) const
+    {
+        return displayedCells(state().Pieces[size_t(piece)].Color);
+    }
     // The centre of a cell showing the piece's colour, preferring one whose whole middle shows
     // it; nullopt when none is visible.
     std::optional<QPoint> visiblePointOf(int piece) const;
     // Those of `cells` whose centre lies inside the paint box, where displayedCells can see them.
     BoardCells onScreen(const BoardCells& cells) const;
     // Centre of board cell (col, row).
-    static QPoint cellCentre(int col, int row) { return {col * CellPixels + CellPixels / 2, row * CellPixels + CellPixels / 2}; }
+    static QPoint cellCentre(int col, int row)
+    {
+        return {col * CellPixels + CellPixels / 2, row * CellPixels + CellPixels / 2};
+    }
 
     // The piece's outline cells as the state holds them, and where they lie on the board.
     CellSet outlineCells(int piece) const;

@@ -61,15 +61,17 @@ void PrintTo(const LabelCase& c, std::ostream* os)
 }
 
 const LabelCase LabelCases[] = {
-    {"GermanMinutesAndSeconds", QLocale(QLocale::German, QLocale::Germany), 0.5, 0.5 + hms(0, 3, 27), "00:03:27"},
+    {"GermanMinutesAndSeconds", QLocale(QLocale::German, QLocale::Germany), 0.5, 0.5 + hms(0, 3, 27),
+     "00:03:27"},
     {"GermanOverAnHour", QLocale(QLocale::German, QLocale::Germany), 0.5, 0.5 + hms(2, 0, 5), "02:00:05"},
     {"GermanAcrossWhatWouldHaveBeenMidnight", QLocale(QLocale::German, QLocale::Germany), hms(23, 59, 0),
      1 + hms(0, 1, 0), "00:02:00"},
     {"EnglishTwelveHourLocaleShowsNoMarker", QLocale(QLocale::English, QLocale::UnitedStates), 0.5,
      0.5 + hms(0, 3, 27), "0:03:27"},
-    {"EnglishOverAnHour", QLocale(QLocale::English, QLocale::UnitedStates), 0.5, 0.5 + hms(13, 4, 0), "13:04:00"},
-    {"EnglishAcrossWhatWouldHaveBeenMidnight", QLocale(QLocale::English, QLocale::UnitedStates), hms(23, 59, 0),
-     1 + hms(0, 1, 0), "0:02:00"},
+    {"EnglishOverAnHour", QLocale(QLocale::English, QLocale::UnitedStates), 0.5, 0.5 + hms(13, 4, 0),
+     "13:04:00"},
+    {"EnglishAcrossWhatWouldHaveBeenMidnight", QLocale(QLocale::English, QLocale::UnitedStates),
+     hms(23, 59, 0), 1 + hms(0, 1, 0), "0:02:00"},
 };
 
 class LabelOnBoard : public ClockOnBoard, public ::testing::WithParamInterface<LabelCase> {};

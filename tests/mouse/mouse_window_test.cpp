@@ -124,7 +124,8 @@ TEST_F(PickOnBoard, PressReadsThePixelAsDisplayedNotAsTheOrderWouldPaintIt)
 TEST_F(BoardTest, PressesOnAnOutlineTheGridAGreyCellOrTheBackgroundPickNothing)
 {
     const TPiece& p = state().Pieces[2];
-    const QPoint outline(int(p.X) * CellPixels + CellPixels, int(p.Y) * CellPixels); // the image of vertex (0, 0)
+    const QPoint outline(int(p.X) * CellPixels + CellPixels,
+                         int(p.Y) * CellPixels); // the image of vertex (0, 0)
     ASSERT_EQ(pixel(outline), PieceFrame);
     const QPoint points[] = {outline, {CellPixels * 14, CellPixels * 3 + 9}, cellCentre(18, 7), {600, 10}};
     for (const QPoint at : points) {
@@ -164,7 +165,8 @@ TEST_P(EveryPieceOnBoard, FourRightClicksTurnClockwiseAndRestoreTheOutline)
         EXPECT_CELLS(displayedCellsOf(k), onScreen(PlacedCells(expected, int(start.X), int(start.Y))))
             << "turn " << i;
     }
-    EXPECT_EQ(outlineVertices(state(), k), std::vector<TPoint32>(OutlineOf(start).begin(), OutlineOf(start).end()));
+    EXPECT_EQ(outlineVertices(state(), k),
+              std::vector<TPoint32>(OutlineOf(start).begin(), OutlineOf(start).end()));
     EXPECT_EQ(state().Pieces[size_t(k)].X, start.X);
     EXPECT_EQ(state().Pieces[size_t(k)].Y, start.Y);
 }
@@ -179,7 +181,8 @@ TEST_P(EveryPieceOnBoard, TwoCtrlRightClicksMirrorAndRestoreTheOutline)
     EXPECT_CELLS(displayedCellsOf(k), PlacedCells(MirroredOnScreen(startCells), int(start.X), int(start.Y)));
     click(Qt::RightButton, *visiblePointOf(k), Qt::ControlModifier);
     EXPECT_CELLS(displayedCellsOf(k), PlacedCells(startCells, int(start.X), int(start.Y)));
-    EXPECT_EQ(outlineVertices(state(), k), std::vector<TPoint32>(OutlineOf(start).begin(), OutlineOf(start).end()));
+    EXPECT_EQ(outlineVertices(state(), k),
+              std::vector<TPoint32>(OutlineOf(start).begin(), OutlineOf(start).end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, EveryPieceOnBoard, ::testing::Range(1, 13),
@@ -369,7 +372,9 @@ TEST_P(OtherButtonEndsDrag, ReleaseOfAnotherButtonSnapsAndEndsTheDrag)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OtherButtonEndsDrag, ::testing::Values(Qt::MiddleButton, Qt::RightButton),
-                         [](const auto& info) { return info.param == Qt::MiddleButton ? "Middle" : "Right"; });
+                         [](const auto& info) {
+                             return info.param == Qt::MiddleButton ? "Middle" : "Right";
+                         });
 
 TEST_F(BoardTest, DragBegunOnNoPieceMovesNothingVisible)
 {

@@ -15,12 +15,7 @@ namespace {
 
 // One tiling of the 6 x 10 rectangle; letters name the pentominoes by their usual shapes.
 const char* const SolvedTiling[6] = {
-    "PPWWIIIIIY",
-    "PPNWWLLFYY",
-    "PXNNWLFFFY",
-    "XXXNTLVZFY",
-    "UXUNTLVZZZ",
-    "UUUTTTVVVZ",
+    "PPWWIIIIIY", "PPNWWLLFYY", "PXNNWLFFFY", "XXXNTLVZFY", "UXUNTLVZZZ", "UUUTTTVVVZ",
 };
 
 // The piece set's order of shapes: piece 1 is the X, piece 2 the P, ...

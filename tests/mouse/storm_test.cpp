@@ -14,12 +14,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <cerrno>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <algorithm>
 #include <deque>
 #include <optional>
 #include <random>
@@ -130,7 +130,8 @@ protected:
             std::advance(it, uniform(0, int(cells.size()) - 1));
             const int ox = int(std::nearbyint(CellPixels * p.X));
             const int oy = int(std::nearbyint(CellPixels * p.Y));
-            return {ox + CellPixels * (it->x + 1) + uniform(1, CellPixels - 1), oy - CellPixels * it->y - uniform(1, CellPixels - 1)};
+            return {ox + CellPixels * (it->x + 1) + uniform(1, CellPixels - 1),
+                    oy - CellPixels * it->y - uniform(1, CellPixels - 1)};
         }
         if (pick <= 85)
             return {uniform(0, board().width() - 1), uniform(0, board().height() - 1)};
@@ -161,7 +162,8 @@ protected:
             const QPoint at = somewhere();
             const auto keys = someKeys();
             press(button, at, keys);
-            what << "press " << buttonName(button) << " keys " << keys.toInt() << " at " << at.x() << "," << at.y();
+            what << "press " << buttonName(button) << " keys " << keys.toInt() << " at " << at.x() << ","
+                 << at.y();
         } else if (kind <= 600) {
             const QPoint at = somewhere();
             release(button, at, someKeys());
@@ -176,8 +178,8 @@ protected:
             const auto keys = someKeys();
             click(button, at, keys);
             secondPressOfDoubleClick(button, at, keys);
-            what << "double click " << buttonName(button) << " keys " << keys.toInt() << " at " << at.x() << ","
-                 << at.y();
+            what << "double click " << buttonName(button) << " keys " << keys.toInt() << " at " << at.x()
+                 << "," << at.y();
         } else if (kind <= 988) {
             QTest::keyClick(window().LB1, Qt::Key_Return);
             what << "Enter";
@@ -186,7 +188,8 @@ protected:
             const int now = window().LB1->itemIndex();
             const bool down = m_playable.count(now + 1) && (!m_playable.count(now - 1) || chance(60));
             QTest::keyClick(window().LB1, down ? Qt::Key_Down : Qt::Key_Up);
-            what << "list key " << (down ? "down" : "up") << " from " << now << " to " << window().LB1->itemIndex();
+            what << "list key " << (down ? "down" : "up") << " from " << now << " to "
+                 << window().LB1->itemIndex();
         } else if (kind <= 996) {
             // A click on an entry that has a figure section, scrolled into view first.
             auto it = m_playable.begin();
@@ -287,7 +290,8 @@ TEST_F(StormOnBoard, RandomEventsKeepPiecesAndPaintOrderWhole)
     ASSERT_TRUE(seed && events && *seed <= 0xFFFFFFFFu)
         << "PENTOMINO_STORM_SEED takes a whole number below 2^32, PENTOMINO_STORM_EVENTS a whole number";
     m_rng.seed(std::mt19937::result_type(*seed));
-    SCOPED_TRACE("storm of " + std::to_string(*events) + " events, PENTOMINO_STORM_SEED=" + std::to_string(*seed));
+    SCOPED_TRACE("storm of " + std::to_string(*events)
+                 + " events, PENTOMINO_STORM_SEED=" + std::to_string(*seed));
 
     Invariants invariants(state());
     window().LB1->setFocus();
@@ -309,7 +313,8 @@ TEST_F(StormOnBoard, RandomEventsKeepPiecesAndPaintOrderWhole)
             for (const auto& e : recent)
                 trail += "\n  " + e;
             FAIL() << "after event " << i << ": "
-                   << (broken.empty() ? "a message \"" + m_recorder->boxes().back().text.toStdString() + "\"" : broken)
+                   << (broken.empty() ? "a message \"" + m_recorder->boxes().back().text.toStdString() + "\""
+                                      : broken)
                    << "; last events:" << trail;
         }
     }

@@ -51,8 +51,8 @@ std::vector<std::string> rowsOf(int entry)
 std::vector<solver::Cell> canonical(std::vector<solver::Cell> cells)
 {
     std::vector<solver::Cell> best;
-    const int m[8][4] = {{1, 0, 0, 1}, {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, 1, -1, 0},
-                         {-1, 0, 0, 1}, {0, 1, 1, 0}, {1, 0, 0, -1}, {0, -1, -1, 0}};
+    const int m[8][4] = {{1, 0, 0, 1},  {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, 1, -1, 0},
+                         {-1, 0, 0, 1}, {0, 1, 1, 0},  {1, 0, 0, -1},  {0, -1, -1, 0}};
     for (const auto& t : m) {
         std::vector<solver::Cell> v;
         for (const auto& c : cells)
@@ -125,7 +125,8 @@ TEST(Pictures, EachShowsATilingOfItsFigure)
     std::map<uint32_t, std::vector<solver::Cell>> pieceShapes; // by picture colour
     for (int k = 1; k <= 12; ++k) {
         const Rgb c = set.colours[size_t(k)];
-        pieceShapes[uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16] = canonical(set.shapes[size_t(k - 1)]);
+        pieceShapes[uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16] =
+            canonical(set.shapes[size_t(k - 1)]);
     }
     ASSERT_EQ(pieceShapes.size(), 12u) << "twelve different colours";
 
@@ -149,8 +150,8 @@ TEST(Pictures, EachShowsATilingOfItsFigure)
                     EXPECT_EQ(colour, 0xFFFFFFu) << "no cell at row " << r << " col " << c;
                     continue;
                 }
-                ASSERT_TRUE(pieceShapes.count(colour)) << "cell at row " << r << " col " << c
-                                                       << " shows no piece colour " << std::hex << colour;
+                ASSERT_TRUE(pieceShapes.count(colour))
+                    << "cell at row " << r << " col " << c << " shows no piece colour " << std::hex << colour;
                 byColour[colour].push_back({c, r});
             }
         }

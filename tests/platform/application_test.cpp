@@ -23,7 +23,10 @@ struct ReportTextCase {
     std::string shown;
 };
 
-void PrintTo(const ReportTextCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReportTextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const ReportTextCase ReportTextCases[] = {
     {"letter gets a full stop", "error", "error."},
@@ -70,7 +73,10 @@ TEST(Guarded, ExceptionReachesTheErrorReportAndTheProgramGoesOn)
 TEST(Guarded, TextIsShownFromWindows1252)
 {
     MessageBoxRecorder recorder;
-    guarded([] { throw Exception("Gr\xF6\xDF" "e"); });
+    guarded([] {
+        throw Exception("Gr\xF6\xDF"
+                        "e");
+    });
     EXPECT_EQ(recorder.texts(), std::vector<QString>{QString::fromUtf8("Größe.")});
 }
 

@@ -20,7 +20,10 @@ struct FormatCase {
     const char* expected;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const FormatCase FormatCases[] = {
     {"German", duration(0, 3, 27), "de_DE", "00:03:27"},

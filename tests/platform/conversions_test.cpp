@@ -14,7 +14,10 @@ struct StrToIntCase {
     std::optional<int32_t> value; // empty: the text is no valid integer
 };
 
-void PrintTo(const StrToIntCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const StrToIntCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const StrToIntCase StrToIntCases[] = {
     {"plain decimal", "123", 123},
@@ -80,9 +83,19 @@ TEST(Round, HalvesGoToTheEvenNeighbour)
         double value;
         int64_t expected;
     } cases[] = {
-        {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},         {-0.5, 0},
-        {-1.5, -2}, {-2.5, -2},  {2.4999, 2}, {2.5000001, 3},   {-2.5000001, -3},
-        {7.0, 7},   {1e9 + 0.5, 1000000000},  {-1e9 - 0.5, -1000000000},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.4999, 2},
+        {2.5000001, 3},
+        {-2.5000001, -3},
+        {7.0, 7},
+        {1e9 + 0.5, 1000000000},
+        {-1e9 - 0.5, -1000000000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Round(c.value), c.expected) << c.value;

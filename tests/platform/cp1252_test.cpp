@@ -47,7 +47,7 @@ TEST(Cp1252, Utf8ConversionAgreesWithTheQtOneOnEveryByte)
 
 TEST(Cp1252, MalformedUtf8BecomesQuestionMarks)
 {
-    EXPECT_EQ(Utf8ToCp1252("x\xC3"), "x?");     // cut short
+    EXPECT_EQ(Utf8ToCp1252("x\xC3"), "x?");      // cut short
     EXPECT_EQ(Utf8ToCp1252("\xC3\x28y"), "?(y"); // no continuation byte
     EXPECT_EQ(Utf8ToCp1252("\xFF\xE4"), "??");
 }

@@ -19,7 +19,8 @@ TEST(Fonts, VerdanaInPixelsWithItsStandIn)
     // The system's own sans face last: it may be anything, even monospaced.
     EXPECT_EQ(font.families(), (QStringList{"Verdana", "DejaVu Sans", "Liberation Sans", "Sans Serif"}));
     const QString used = QFontInfo(font).family();
-    EXPECT_TRUE(used == "Verdana" || used == "DejaVu Sans" || used == "Liberation Sans") << used.toStdString();
+    EXPECT_TRUE(used == "Verdana" || used == "DejaVu Sans" || used == "Liberation Sans")
+        << used.toStdString();
     EXPECT_EQ(QFontInfo(verdanaFont(12)).pixelSize(), 12);
 }
 
@@ -49,8 +50,9 @@ TEST(Fonts, VerdanaOrStandInIsTheVeryFaceOfVerdanaFont)
     for (const auto& [size, bold, italic] : {std::tuple{12, false, false}, std::tuple{16, true, true}}) {
         const QFont designed = verdanaFont(size, bold, italic);
         const QFont direct = verdanaOrStandInFont(size, bold, italic);
-        EXPECT_TRUE(direct.families() == designed.families()
-                    || (direct.families().size() == 1 && designed.families().contains(direct.families().front())))
+        EXPECT_TRUE(
+            direct.families() == designed.families()
+            || (direct.families().size() == 1 && designed.families().contains(direct.families().front())))
             << direct.families().join(',').toStdString();
         EXPECT_EQ(QFontInfo(direct).family(), QFontInfo(designed).family());
         EXPECT_EQ(QFontInfo(direct).styleName(), QFontInfo(designed).styleName());

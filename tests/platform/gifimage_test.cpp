@@ -26,11 +26,11 @@ struct GifSpec {
     int width = 0;
     int height = 0;
     int background = 0;
-    Colours global;    // empty: no global colour map
-    QRect frame;       // the image's place on the logical screen
+    Colours global; // empty: no global colour map
+    QRect frame;    // the image's place on the logical screen
     bool interlace = false;
-    Colours local;     // empty: no local colour map
-    Rows rows;         // pixel indices, top to bottom
+    Colours local; // empty: no local colour map
+    Rows rows;     // pixel indices, top to bottom
     int transparent = -1;
 };
 
@@ -43,8 +43,7 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length)
 
 ColorMapObject* makeMap(const Colours& colours)
 {
-    return colours.empty() ? nullptr
-                           : GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
+    return colours.empty() ? nullptr : GifMakeMapObject(static_cast<int>(colours.size()), colours.data());
 }
 
 // Writes the picture with giflib; interlaced rows go out in the order of the four passes.
@@ -65,7 +64,8 @@ Bytes encode(const GifSpec& layout)
         EXPECT_EQ(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension), GIF_OK);
     }
     const QRect& f = layout.frame;
-    EXPECT_EQ(EGifPutImageDesc(gif, f.left(), f.top(), f.width(), f.height(), layout.interlace, local), GIF_OK);
+    EXPECT_EQ(EGifPutImageDesc(gif, f.left(), f.top(), f.width(), f.height(), layout.interlace, local),
+              GIF_OK);
     std::vector<int> order;
     if (layout.interlace) {
         for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
@@ -93,12 +93,24 @@ std::vector<std::string> picture(const QImage& image)
         std::string row;
         for (int x = 0; x < image.width(); ++x) {
             switch (image.pixel(x, y) & 0xFFFFFF) {
-            case 0xFFFFFF: row.push_back('w'); break;
-            case 0xFF0000: row.push_back('r'); break;
-            case 0x00FF00: row.push_back('g'); break;
-            case 0x0000FF: row.push_back('b'); break;
-            case 0x000000: row.push_back('k'); break;
-            default: row.push_back('?'); break;
+            case 0xFFFFFF:
+                row.push_back('w');
+                break;
+            case 0xFF0000:
+                row.push_back('r');
+                break;
+            case 0x00FF00:
+                row.push_back('g');
+                break;
+            case 0x0000FF:
+                row.push_back('b');
+                break;
+            case 0x000000:
+                row.push_back('k');
+                break;
+            default:
+                row.push_back('?');
+                break;
             }
         }
         rows.push_back(row);
@@ -151,11 +163,11 @@ TEST(DecodeGif, ScreenOutsideTheImageShowsTheBackground)
     layout.frame = QRect(1, 1, 2, 2);
     layout.rows = {{1, 2}, {2, 1}};
     EXPECT_EQ(picture(decode(encode(layout))), (std::vector<std::string>{
-                                                 "bbbbbb",
-                                                 "brgbbb",
-                                                 "bgrbbb",
-                                                 "bbbbbb",
-                                             }));
+                                                   "bbbbbb",
+                                                   "brgbbb",
+                                                   "bgrbbb",
+                                                   "bbbbbb",
+                                               }));
 }
 
 TEST(DecodeGif, ImageReachingPastTheScreenIsClipped)

@@ -15,7 +15,9 @@ protected:
     ListBoxTest()
     {
         list.resize(161, 74);
-        for (const char* entry : {"Rechteck 6 x 10\ty302", "B\xE4r\ty303", "Ohne Bild", "Stra\xDF" "e\ty305",
+        for (const char* entry : {"Rechteck 6 x 10\ty302", "B\xE4r\ty303", "Ohne Bild",
+                                  "Stra\xDF"
+                                  "e\ty305",
                                   "Hund\ty306", "Katze\ty307", "Maus\ty308"})
             list.entries().add(entry);
         list.OnClick = [this] { clicks.push_back(list.itemIndex()); };

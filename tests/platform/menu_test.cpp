@@ -123,9 +123,8 @@ TEST_F(HiddenMenuTest, KeysWithAModifierMatchNothingAndReachTheFocusedControl)
                 target->setFocus();
                 watch.presses.clear();
                 QTest::keyClick(target, k.key, k.modifiers | m);
-                EXPECT_EQ(watch.count(k.key), 1)
-                    << k.name << " with modifier 0x" << std::hex << m.toInt() << " on "
-                    << target->metaObject()->className();
+                EXPECT_EQ(watch.count(k.key), 1) << k.name << " with modifier 0x" << std::hex << m.toInt()
+                                                 << " on " << target->metaObject()->className();
             }
         }
     }

@@ -43,9 +43,18 @@ void processPaints()
         QCoreApplication::processEvents();
 }
 
-MouseCall Down(MouseButton b, ShiftState s, int x, int y) { return {'D', b, s, x, y}; }
-MouseCall Move(ShiftState s, int x, int y) { return {'M', std::nullopt, s, x, y}; }
-MouseCall Up(MouseButton b, ShiftState s, int x, int y) { return {'U', b, s, x, y}; }
+MouseCall Down(MouseButton b, ShiftState s, int x, int y)
+{
+    return {'D', b, s, x, y};
+}
+MouseCall Move(ShiftState s, int x, int y)
+{
+    return {'M', std::nullopt, s, x, y};
+}
+MouseCall Up(MouseButton b, ShiftState s, int x, int y)
+{
+    return {'U', b, s, x, y};
+}
 
 // A window of 200 x 150 with the box at (20, 10), 100 x 80. Events go in through the window,
 // as the window system would deliver them, so Qt's grab and double-click detection take part.
@@ -56,9 +65,13 @@ protected:
         window.resize(200, 150);
         box = new PaintBox(&window);
         box->setGeometry(20, 10, 100, 80);
-        box->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { calls.push_back(Down(b, s, x, y)); };
+        box->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) {
+            calls.push_back(Down(b, s, x, y));
+        };
         box->OnMouseMove = [this](ShiftState s, int x, int y) { calls.push_back(Move(s, x, y)); };
-        box->OnMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { calls.push_back(Up(b, s, x, y)); };
+        box->OnMouseUp = [this](MouseButton b, ShiftState s, int x, int y) {
+            calls.push_back(Up(b, s, x, y));
+        };
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         handle = window.windowHandle();
@@ -187,13 +200,15 @@ TEST_F(PaintBoxTest, HeldButtonCapturesThePointerOutsideTheBoxAndTheWindow)
 TEST_F(PaintBoxTest, ExceptionInAHandlerIsReportedAndEventsGoOn)
 {
     MessageBoxRecorder recorder;
-    box->OnMouseDown = [](MouseButton, ShiftState, int, int) { throw Exception("List index out of bounds (13)"); };
+    box->OnMouseDown = [](MouseButton, ShiftState, int, int) {
+        throw Exception("List index out of bounds (13)");
+    };
     pointTo(at(1, 1));
     QTest::mouseClick(handle, Qt::LeftButton, {}, at(1, 1));
     QTest::mouseMove(handle, at(2, 2));
     QTest::mouseClick(handle, Qt::LeftButton, {}, at(2, 2));
-    EXPECT_EQ(recorder.texts(), (std::vector<QString>{"List index out of bounds (13)",
-                                                      "List index out of bounds (13)"}));
+    EXPECT_EQ(recorder.texts(),
+              (std::vector<QString>{"List index out of bounds (13)", "List index out of bounds (13)"}));
     EXPECT_EQ(calls, (std::vector<MouseCall>{Up(MouseButton::Left, 0, 1, 1), Move(0, 2, 2),
                                              Up(MouseButton::Left, 0, 2, 2)}));
 }
@@ -294,8 +309,12 @@ TEST(PaintBoxWheel, ReportsTheDeltaAwayFromTheUserWithShiftStateAndPosition)
         {"a notch towards", {0, -120}, false, {}, {}, WheelCall{0, -120, 30, 40}},
         {"part of a notch", {0, 15}, false, {}, {}, WheelCall{0, 15, 30, 40}},
         {"natural scrolling turns the sign back", {0, -120}, true, {}, {}, WheelCall{0, 120, 30, 40}},
-        {"with Ctrl and Shift and the left button held", {0, 120}, false,
-         Qt::ControlModifier | Qt::ShiftModifier, Qt::LeftButton, WheelCall{ssCtrl | ssShift | ssLeft, 120, 30, 40}},
+        {"with Ctrl and Shift and the left button held",
+         {0, 120},
+         false,
+         Qt::ControlModifier | Qt::ShiftModifier,
+         Qt::LeftButton,
+         WheelCall{ssCtrl | ssShift | ssLeft, 120, 30, 40}},
         {"a sideways wheel means nothing", {120, 0}, false, {}, {}, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -311,8 +330,9 @@ TEST(PaintBoxWheel, ReportsTheDeltaAwayFromTheUserWithShiftStateAndPosition)
         EXPECT_TRUE(event.isAccepted());
         if (c.expected) {
             ASSERT_EQ(calls.size(), 1u);
-            EXPECT_TRUE(calls[0] == *c.expected) << "shift 0x" << std::hex << calls[0].shift << std::dec << " delta "
-                                                 << calls[0].delta << " at " << calls[0].x << "," << calls[0].y;
+            EXPECT_TRUE(calls[0] == *c.expected)
+                << "shift 0x" << std::hex << calls[0].shift << std::dec << " delta " << calls[0].delta
+                << " at " << calls[0].x << "," << calls[0].y;
         } else {
             EXPECT_TRUE(calls.empty());
         }

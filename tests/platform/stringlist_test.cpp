@@ -15,7 +15,10 @@ struct SetTextCase {
     Lines lines;
 };
 
-void PrintTo(const SetTextCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SetTextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const SetTextCase SetTextCases[] = {
     {"CR LF", "ab\r\ncd\r\n", {"ab", "cd"}},

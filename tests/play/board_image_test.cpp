@@ -57,19 +57,34 @@ std::vector<PixelRect> everyRunLength()
     std::vector<PixelRect> rects;
     for (int n = 1; n <= 20; ++n)
         for (int left = 0; left < 8; ++left)
-            rects.push_back({left + 3 * n, n * 8 + left, left + 3 * n + n, n * 8 + left + 1, 0xFF000000u + QRgb(n * 8 + left)});
+            rects.push_back({left + 3 * n, n * 8 + left, left + 3 * n + n, n * 8 + left + 1,
+                             0xFF000000u + QRgb(n * 8 + left)});
     return rects;
 }
 
 const ComposeCase ComposeCases[] = {
     {"the designed board's size with no rectangles", 979, 573, 28, {}},
     {"runs of every length at every offset", 97, 180, 7, everyRunLength()},
-    {"runs touching the left and right edges", 61, 20, 6,
-     {{0, 0, 61, 1, 0xFF0000FF}, {53, 1, 61, 2, 0xFF00FF00}, {0, 2, 9, 3, 0xFFFF0000}, {57, 3, 61, 19, 0xFF008080},
-      {0, 4, 7, 19, 0xFF800000}, {60, 0, 61, 20, 0xFF000000}}},
-    {"rectangles across bands, later ones on top", 130, 300, 13,
-     {{10, 20, 110, 280, 0xFFC6C6C6}, {20, 60, 21, 250, 0xFF000000}, {15, 63, 100, 66, 0xFFFF00FF},
-      {0, 127, 130, 129, 0xFF00BEFF}, {40, 100, 48, 220, 0xFF848400}, {41, 101, 47, 219, 0xFFE0E0E0}}},
+    {"runs touching the left and right edges",
+     61,
+     20,
+     6,
+     {{0, 0, 61, 1, 0xFF0000FF},
+      {53, 1, 61, 2, 0xFF00FF00},
+      {0, 2, 9, 3, 0xFFFF0000},
+      {57, 3, 61, 19, 0xFF008080},
+      {0, 4, 7, 19, 0xFF800000},
+      {60, 0, 61, 20, 0xFF000000}}},
+    {"rectangles across bands, later ones on top",
+     130,
+     300,
+     13,
+     {{10, 20, 110, 280, 0xFFC6C6C6},
+      {20, 60, 21, 250, 0xFF000000},
+      {15, 63, 100, 66, 0xFFFF00FF},
+      {0, 127, 130, 129, 0xFF00BEFF},
+      {40, 100, 48, 220, 0xFF848400},
+      {41, 101, 47, 219, 0xFFE0E0E0}}},
     {"rows narrower than a wide store", 5, 12, 3, {{1, 1, 4, 11, 0xFF0000FF}, {2, 0, 3, 12, 0xFF000000}}},
     {"a period longer than the image", 40, 30, 100, {{5, 5, 35, 25, 0xFF00FF00}}},
 };
@@ -82,7 +97,8 @@ TEST_P(ComposeBoard, GivesPlainPixelsEitherWay)
     const Rows rows = gridRows(c.width, c.period);
     const QImage want = plainly(c.width, c.height, c.period, rows, c.rects);
     for (const BoardStores stores : {BoardStores::Portable, BoardStores::Wide}) {
-        const Bitmap got = composeBoardImage(c.width, c.height, c.period, rows.line, rows.other, c.rects, stores);
+        const Bitmap got =
+            composeBoardImage(c.width, c.height, c.period, rows.line, rows.other, c.rects, stores);
         EXPECT_TRUE(got.image() == want) << (stores == BoardStores::Wide ? "wide" : "portable");
     }
 }
@@ -93,7 +109,8 @@ TEST(ComposeBoard, EmptyImageIsNull)
 {
     const Rows rows = gridRows(0, 28);
     EXPECT_TRUE(composeBoardImage(0, 10, 28, rows.line, rows.other, {}).image().isNull());
-    EXPECT_TRUE(composeBoardImage(10, 0, 28, gridRows(10, 28).line, gridRows(10, 28).other, {}).image().isNull());
+    EXPECT_TRUE(
+        composeBoardImage(10, 0, 28, gridRows(10, 28).line, gridRows(10, 28).other, {}).image().isNull());
 }
 
 } // namespace

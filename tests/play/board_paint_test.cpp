@@ -78,7 +78,8 @@ const std::vector<BoardCase>& cases()
 {
     static const std::vector<BoardCase> all = {
         {"designed board at the start of a figure", 979, 573, designed()},
-        {"designed board in play", 979, 573, moved({{17, 12}, {18.5, 12}, {-1.6, 5}, {33.2, 4}, {20, 0.3}, {25, 21.3}})},
+        {"designed board in play", 979, 573,
+         moved({{17, 12}, {18.5, 12}, {-1.6, 5}, {33.2, 4}, {20, 0.3}, {25, 21.3}})},
         // Edges of pieces on the image's edges, where the outline is drawn by QPainter.
         {"pieces on the edges", 979, 573, moved({{-2, 5}, {34, 8}, {20, 0}, {25, 22}})},
         {"before the first set up", 979, 573, empty()},

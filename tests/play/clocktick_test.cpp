@@ -47,7 +47,8 @@ const ElapsedCase ElapsedCases[] = {
     {"EnglishNoMorningMarkerNoTwelve", &UsEnglishLocale, 0.25, 0.25 + hms(0, 3, 27), "0:03:27"},
     {"EnglishOverAnHour", &UsEnglishLocale, 0.25, 0.25 + hms(1, 2, 3), "1:02:03"},
     {"EnglishPastTwelveHours", &UsEnglishLocale, 0.0, hms(13, 0, 0), "13:00:00"},
-    {"EnglishAcrossWhatWouldHaveBeenMidnight", &UsEnglishLocale, hms(23, 59, 0), 1.0 + hms(0, 1, 0), "0:02:00"},
+    {"EnglishAcrossWhatWouldHaveBeenMidnight", &UsEnglishLocale, hms(23, 59, 0), 1.0 + hms(0, 1, 0),
+     "0:02:00"},
 };
 
 class ElapsedTable : public ::testing::TestWithParam<ElapsedCase> {};

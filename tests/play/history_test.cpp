@@ -34,13 +34,13 @@ Board boardOf(const PlayState& state)
 bool samePiece(const TPiece& a, const TPiece& b)
 {
     return a.Id == b.Id && a.Color == b.Color && a.VertexCount == b.VertexCount && a.Vertices == b.Vertices
-        && a.X == b.X && a.Y == b.Y;
+           && a.X == b.X && a.Y == b.Y;
 }
 
 bool operator==(const Board& a, const Board& b)
 {
     return std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), samePiece) && a.count == b.count
-        && a.order == b.order;
+           && a.order == b.order;
 }
 
 void PrintTo(const Board& board, std::ostream* out)
@@ -66,7 +66,8 @@ PlaySnapshot snapshot(const PlayState& state, int figure = 0, ClockState clock =
 }
 
 // One step: `change` applied to the state between BeginStep and EndStep.
-void step(PlayHistory& history, PlayState& state, StepKind kind, const std::function<void(PlayState&)>& change)
+void step(PlayHistory& history, PlayState& state, StepKind kind,
+          const std::function<void(PlayState&)>& change)
 {
     history.BeginStep(snapshot(state));
     change(state);
@@ -105,8 +106,7 @@ const ChangeCase kChanges[] = {
          moveToTop(s.DrawOrder, 3);
          s.Pieces[3].X = 21;
      }},
-    {"set up puts every piece back", StepKind::SetUp,
-     [](PlayState& s) { s = ShippedPlayState(); }},
+    {"set up puts every piece back", StepKind::SetUp, [](PlayState& s) { s = ShippedPlayState(); }},
 };
 
 // A board some way into a game: pieces moved, turned and mirrored, the paint order mixed.
@@ -206,8 +206,7 @@ TEST(PlayHistory, TheOldestStepsFallAwayBeyondTheLimit)
         boards.push_back(boardOf(state));
     }
     EXPECT_EQ(history.UndoCount(), 3u);
-    while (history.Undo(state, clockAt(0.3))) {
-    }
+    while (history.Undo(state, clockAt(0.3))) {}
     EXPECT_EQ(boardOf(state), boards[2]) << "steps 1 and 2 are gone, 3 to 5 undone";
 }
 

@@ -93,7 +93,7 @@ TEST(PieceMouseDown, HitTakesUnroundedOffsetsAndBringsThePieceToTheTop)
     state.Pieces[4].Y = -0.75;
     pieceMouseDown(state, MouseButton::Middle, ssMiddle, 70, 30, colourOf(state, 4));
     EXPECT_EQ(state.SelectedPiece, 4);
-    EXPECT_DOUBLE_EQ(state.DragOffsetX, 70 - 28 * 2.3); // 5.6
+    EXPECT_DOUBLE_EQ(state.DragOffsetX, 70 - 28 * 2.3);  // 5.6
     EXPECT_DOUBLE_EQ(state.DragOffsetY, 30 + 28 * 0.75); // 51
     EXPECT_EQ(orderOf(state), (Order{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 4}));
 }
@@ -171,19 +171,26 @@ const ButtonCase ButtonCases[] = {
     {"LeftOnNothingStillStartsADrag", MouseButton::Left, ssLeft, false, false, true, Outline::Unchanged},
     {"LeftWithCtrlJustDrags", MouseButton::Left, ssLeft | ssCtrl, true, false, true, Outline::Unchanged},
     {"MiddleOnPieceOnlySelects", MouseButton::Middle, ssMiddle, true, false, false, Outline::Unchanged},
-    {"MiddleWithCtrlOnlySelects", MouseButton::Middle, ssMiddle | ssCtrl, true, false, false, Outline::Unchanged},
+    {"MiddleWithCtrlOnlySelects", MouseButton::Middle, ssMiddle | ssCtrl, true, false, false,
+     Outline::Unchanged},
     {"RightOnNothingDoesNothing", MouseButton::Right, ssRight, false, false, false, Outline::Unchanged},
-    {"CtrlRightOnNothingDoesNothing", MouseButton::Right, ssRight | ssCtrl, false, false, false, Outline::Unchanged},
+    {"CtrlRightOnNothingDoesNothing", MouseButton::Right, ssRight | ssCtrl, false, false, false,
+     Outline::Unchanged},
     {"RightTurns", MouseButton::Right, ssRight, true, true, false, Outline::Turned},
     {"CtrlRightMirrors", MouseButton::Right, ssCtrl | ssRight, true, true, false, Outline::Mirrored},
-    {"CtrlShiftRightTurns", MouseButton::Right, ssCtrl | ssShift | ssRight, true, true, false, Outline::Turned},
+    {"CtrlShiftRightTurns", MouseButton::Right, ssCtrl | ssShift | ssRight, true, true, false,
+     Outline::Turned},
     {"CtrlAltRightTurns", MouseButton::Right, ssCtrl | ssAlt | ssRight, true, true, false, Outline::Turned},
-    {"CtrlRightWithLeftHeldTurns", MouseButton::Right, ssCtrl | ssRight | ssLeft, true, true, false, Outline::Turned},
-    {"CtrlRightWithMiddleHeldTurns", MouseButton::Right, ssCtrl | ssRight | ssMiddle, true, true, false, Outline::Turned},
-    {"CtrlRightSecondPressOfDoubleClickTurns", MouseButton::Right, ssCtrl | ssRight | ssDouble, true, true, false, Outline::Turned},
+    {"CtrlRightWithLeftHeldTurns", MouseButton::Right, ssCtrl | ssRight | ssLeft, true, true, false,
+     Outline::Turned},
+    {"CtrlRightWithMiddleHeldTurns", MouseButton::Right, ssCtrl | ssRight | ssMiddle, true, true, false,
+     Outline::Turned},
+    {"CtrlRightSecondPressOfDoubleClickTurns", MouseButton::Right, ssCtrl | ssRight | ssDouble, true, true,
+     false, Outline::Turned},
     {"ShiftRightTurns", MouseButton::Right, ssShift | ssRight, true, true, false, Outline::Turned},
     {"AltRightTurns", MouseButton::Right, ssAlt | ssRight, true, true, false, Outline::Turned},
-    {"CtrlWithoutTheRightButtonInTheStateTurns", MouseButton::Right, ssCtrl, true, true, false, Outline::Turned},
+    {"CtrlWithoutTheRightButtonInTheStateTurns", MouseButton::Right, ssCtrl, true, true, false,
+     Outline::Turned},
 };
 
 class ButtonTable : public ::testing::TestWithParam<ButtonCase> {};
@@ -284,7 +291,7 @@ const SnapCase SnapCases[] = {
     {"JustBelowTheTieGoesDown", 69, 0, 0, 0, 28, 2, 0},
     {"AxesRoundEachByItself", 70, 98, 0, 0, 28, 2, 4},
     {"OffsetComesOffBeforeRounding", 80, 110, 10.0, 12.0, 28, 2, 4}, // 70 / 28, 98 / 28
-    {"FractionalOffset", 80, 110, 9.5, 11.5, 28, 3, 4},               // 70.5 / 28, 98.5 / 28
+    {"FractionalOffset", 80, 110, 9.5, 11.5, 28, 3, 4},              // 70.5 / 28, 98.5 / 28
     {"OtherCellSize", 50, 70, 0, 0, 20, 2, 4},
     {"FarOutsideTheBoard", -5000, 9000, 0, 0, 28, -179, 321},
 };

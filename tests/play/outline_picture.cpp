@@ -42,7 +42,8 @@ long long TwiceArea(std::span<const TPoint32> outline)
 {
     long long sum = 0;
     for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
-        sum += static_cast<long long>(outline[j].x) * outline[i].y - static_cast<long long>(outline[i].x) * outline[j].y;
+        sum += static_cast<long long>(outline[j].x) * outline[i].y
+               - static_cast<long long>(outline[i].x) * outline[j].y;
     return sum;
 }
 

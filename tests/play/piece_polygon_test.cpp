@@ -7,12 +7,12 @@
 
 #include "platform/core/bitmap.h"
 #include "platform/core/rectilinear.h"
-#include "tests/support/case_name.h"
 #include "play/geometry.h"
+#include "tests/support/case_name.h"
 
 #include <QPainter>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -54,8 +54,8 @@ std::string difference(const QImage& got, const QImage& want)
             if (g == w)
                 continue;
             if (count++ == 0)
-                first << " first at (" << x << ", " << y << "): " << std::hex << g << " instead of "
-                      << w << std::dec;
+                first << " first at (" << x << ", " << y << "): " << std::hex << g << " instead of " << w
+                      << std::dec;
         }
     if (count == 0)
         return {};
@@ -172,22 +172,25 @@ TEST(RectilinearPolygon, EveryShippedPieceInEveryOrientationAndPlaceAsQPainter)
             for (int orientation = 0; orientation < 8; ++orientation) {
                 const std::vector<TPoint32> outline = oriented(piece, orientation);
                 const QRect extent = extentOf(piecePoints(outline, board.cellSize, 0, 0));
-                for (const int ox : places(extent.left(), extent.right(), board.width, board.cellSize, board.nearEdges))
-                    for (const int oy : places(extent.top(), extent.bottom(), board.height, board.cellSize, board.nearEdges)) {
+                for (const int ox :
+                     places(extent.left(), extent.right(), board.width, board.cellSize, board.nearEdges))
+                    for (const int oy : places(extent.top(), extent.bottom(), board.height, board.cellSize,
+                                               board.nearEdges)) {
                         const std::vector<QPoint> points = piecePoints(outline, board.cellSize, ox, oy);
                         const std::optional<std::string> result = referee.compare(points, Black, piece.Color);
                         ++cases;
                         const QRect placed = extent.translated(ox, oy);
                         const bool unclipped = placed.left() >= 0 && placed.top() >= 0
-                            && placed.right() <= board.width && placed.bottom() <= board.height;
+                                               && placed.right() <= board.width
+                                               && placed.bottom() <= board.height;
                         ASSERT_TRUE(result || !unclipped)
                             << "piece " << k << " inside the image took no fast path:" << describe(points);
                         if (!result)
                             continue;
                         ++taken;
-                        ASSERT_EQ(*result, "") << "piece " << k << ", orientation " << orientation
-                                               << ", cell size " << board.cellSize << ", at (" << ox
-                                               << ", " << oy << "):" << describe(points);
+                        ASSERT_EQ(*result, "")
+                            << "piece " << k << ", orientation " << orientation << ", cell size "
+                            << board.cellSize << ", at (" << ox << ", " << oy << "):" << describe(points);
                     }
             }
         }
@@ -215,7 +218,8 @@ const OutlineCase OutlineCases[] = {
     {"points in the middle of edges", {{4, 4}, {12, 4}, {25, 4}, {25, 18}, {25, 25}, {4, 25}}},
     {"edge folding back on itself", {{4, 4}, {30, 4}, {18, 4}, {18, 20}, {4, 20}}},
     {"self-crossing bow tie of two squares", {{2, 2}, {14, 2}, {14, 26}, {26, 26}, {26, 14}, {2, 14}}},
-    {"frame with a hole, odd-even", {{2, 2}, {36, 2}, {36, 27}, {2, 27}, {2, 2}, {10, 2}, {10, 20}, {28, 20}, {28, 10}, {10, 10}, {10, 2}}},
+    {"frame with a hole, odd-even",
+     {{2, 2}, {36, 2}, {36, 27}, {2, 27}, {2, 2}, {10, 2}, {10, 20}, {28, 20}, {28, 10}, {10, 10}, {10, 2}}},
     {"overlapping loops", {{3, 3}, {20, 3}, {20, 20}, {10, 20}, {10, 10}, {30, 10}, {30, 25}, {3, 25}}},
     {"on the image's right and bottom limits", {{20, 10}, {40, 10}, {40, 30}, {20, 30}}},
     {"two beyond the right and bottom limits", {{20, 10}, {42, 10}, {42, 32}, {20, 32}}},
@@ -230,7 +234,8 @@ const OutlineCase OutlineCases[] = {
     {"left edge on the last column, walked down", {{39, 20}, {70, 20}, {70, 5}, {39, 5}}},
     {"top edge on the last row", {{5, 29}, {20, 29}, {20, 60}, {5, 60}}},
     {"top edge on the last row, walked left", {{20, 29}, {5, 29}, {5, 60}, {20, 60}}},
-    {"covering the whole image from far outside", {{-16384, -16384}, {16384, -16384}, {16384, 16384}, {-16384, 16384}}},
+    {"covering the whole image from far outside",
+     {{-16384, -16384}, {16384, -16384}, {16384, 16384}, {-16384, 16384}}},
     {"long edges through the image", {{-16000, 8}, {16000, 8}, {16000, 22}, {-16000, 22}}},
     {"wholly outside", {{-50, -50}, {-10, -50}, {-10, -10}, {-50, -10}}},
     {"outside to the right and below", {{45, 35}, {90, 35}, {90, 80}, {45, 80}}},
@@ -250,8 +255,7 @@ TEST_P(RectilinearOutline, DrawsWhatQPainterDraws)
     EXPECT_EQ(*result, "") << describe(points);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlines, RectilinearOutline, testing::ValuesIn(OutlineCases),
-                         NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Outlines, RectilinearOutline, testing::ValuesIn(OutlineCases), NameOfCase());
 
 struct DeclinedCase {
     const char* name;
@@ -271,12 +275,16 @@ const DeclinedCase DeclinedCases[] = {
     {"no area", {{5, 5}, {20, 5}, {12, 5}}, QImage::Format_RGB32},
     {"a coordinate beyond the limit", {{5, 5}, {16385, 5}, {16385, 20}, {5, 20}}, QImage::Format_RGB32},
     {"a repeated vertex", {{5, 5}, {20, 5}, {20, 5}, {20, 20}, {5, 20}}, QImage::Format_RGB32},
-    {"the first vertex repeated at the end", {{5, 5}, {20, 5}, {20, 20}, {5, 20}, {5, 5}}, QImage::Format_RGB32},
+    {"the first vertex repeated at the end",
+     {{5, 5}, {20, 5}, {20, 20}, {5, 20}, {5, 5}},
+     QImage::Format_RGB32},
     {"an edge of one pixel", {{3, 4}, {30, 4}, {30, 5}, {3, 5}}, QImage::Format_RGB32},
     {"an edge clipped to one pixel", {{-30, 5}, {0, 5}, {0, 20}, {-30, 20}}, QImage::Format_RGB32},
     {"a vertex just right of the image", {{20, 10}, {41, 10}, {41, 20}, {20, 20}}, QImage::Format_RGB32},
     {"a vertex just below the image", {{20, 10}, {30, 10}, {30, 31}, {20, 31}}, QImage::Format_RGB32},
-    {"a vertex just left of and above the image", {{-1, -1}, {15, -1}, {15, 12}, {-1, 12}}, QImage::Format_RGB32},
+    {"a vertex just left of and above the image",
+     {{-1, -1}, {15, -1}, {15, 12}, {-1, 12}},
+     QImage::Format_RGB32},
     {"a 16-bit image", {{5, 5}, {20, 5}, {20, 20}, {5, 20}}, QImage::Format_RGB16},
 };
 
@@ -304,8 +312,7 @@ TEST_P(DeclinedOutline, IsLeftToTheCanvasAndQPainter)
     EXPECT_EQ(difference(canvasImage, byQPainter(40, 30, c.points, pen, brush)), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlines, DeclinedOutline, testing::ValuesIn(DeclinedCases),
-                         NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Outlines, DeclinedOutline, testing::ValuesIn(DeclinedCases), NameOfCase());
 
 // A closed outline of 2 n vertices through n x and n y values, each edge horizontal or
 // vertical: (x0, y0) (x1, y0) (x1, y1) (x2, y1) ... (x0, yn-1). Values come from all around the

@@ -13,7 +13,8 @@ ConfigFolder::ConfigFolder()
 ConfigFolder::~ConfigFolder()
 {
     // Back to the folder the test run's main chose.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromLocal8Bit(std::getenv("XDG_CONFIG_HOME")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromLocal8Bit(std::getenv("XDG_CONFIG_HOME")));
 }
 
 QString ConfigFolder::file() const

@@ -14,10 +14,10 @@ public:
     ConfigFolder(const ConfigFolder&) = delete;
     ConfigFolder& operator=(const ConfigFolder&) = delete;
 
-    QString home() const { return m_dir.path(); }  // what XDG_CONFIG_HOME names
-    QString file() const;                            // the settings file
-    void write(const QByteArray& bytes) const;       // the settings file, folder made as needed
-    static QByteArray read(const QString& path);     // empty when there is no such file
+    QString home() const { return m_dir.path(); } // what XDG_CONFIG_HOME names
+    QString file() const;                         // the settings file
+    void write(const QByteArray& bytes) const;    // the settings file, folder made as needed
+    static QByteArray read(const QString& path);  // empty when there is no such file
 
 private:
     QTemporaryDir m_dir;

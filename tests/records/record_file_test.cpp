@@ -91,20 +91,21 @@ TEST(DamagedFileTwice, KeepsBothDamagedFiles)
 TEST(ForeignFile, ValuesOutOfRangeAreIgnoredAndOtherKeysStay)
 {
     ConfigFolder config;
-    const QByteArray foreign = "[General]\n"
-                               "statusLine=true\n"
-                               "[fremd]\n"
-                               "Farbe=blau\n"
-                               "[records]\n"
-                               "Gut\\solved=4\n"
-                               "Gut\\bestMs=95000\n"
-                               "Gut\\bestWithoutHelp=false\n"
-                               "Null\\solved=0\nNull\\bestMs=1000\nNull\\bestWithoutHelp=true\n"
-                               "Negativ\\solved=2\nNegativ\\bestMs=-1000\nNegativ\\bestWithoutHelp=true\n"
-                               "Riesig\\solved=2\nRiesig\\bestMs=99999999999999\nRiesig\\bestWithoutHelp=true\n"
-                               "Wort\\solved=zwei\nWort\\bestMs=1000\nWort\\bestWithoutHelp=true\n"
-                               "Liste\\solved=2, 3\nListe\\bestMs=1000\nListe\\bestWithoutHelp=true\n"
-                               "Halb\\solved=2\n";
+    const QByteArray foreign =
+        "[General]\n"
+        "statusLine=true\n"
+        "[fremd]\n"
+        "Farbe=blau\n"
+        "[records]\n"
+        "Gut\\solved=4\n"
+        "Gut\\bestMs=95000\n"
+        "Gut\\bestWithoutHelp=false\n"
+        "Null\\solved=0\nNull\\bestMs=1000\nNull\\bestWithoutHelp=true\n"
+        "Negativ\\solved=2\nNegativ\\bestMs=-1000\nNegativ\\bestWithoutHelp=true\n"
+        "Riesig\\solved=2\nRiesig\\bestMs=99999999999999\nRiesig\\bestWithoutHelp=true\n"
+        "Wort\\solved=zwei\nWort\\bestMs=1000\nWort\\bestWithoutHelp=true\n"
+        "Liste\\solved=2, 3\nListe\\bestMs=1000\nListe\\bestWithoutHelp=true\n"
+        "Halb\\solved=2\n";
     config.write(foreign);
 
     RecordBook book;
@@ -152,7 +153,7 @@ bool runCopies(const ConfigFolder& config, const std::vector<QStringList>& argum
     bool allWrote = true;
     for (auto& copy : copies) {
         allWrote = copy->waitForFinished(60'000) && copy->exitStatus() == QProcess::NormalExit
-            && copy->exitCode() == 0 && allWrote;
+                   && copy->exitCode() == 0 && allWrote;
     }
     return allWrote;
 }
@@ -165,8 +166,8 @@ TEST(TwoCopies, SolvingAtTheSameTimeLoseNothing)
     constexpr int Solves = 20;
     const QString n = QString::number(Solves);
     // Both solve the same figure and each one of its own, in turns, as fast as they can.
-    ASSERT_TRUE(runCopies(config, {{"Balken", n, "50000", "Kreuz", n, "70000"},
-                                   {"Balken", n, "40000", "Herz", n, "90000"}}));
+    ASSERT_TRUE(runCopies(
+        config, {{"Balken", n, "50000", "Kreuz", n, "70000"}, {"Balken", n, "40000", "Herz", n, "90000"}}));
     RecordBook book;
     EXPECT_EQ(book.find("Balken"), (FigureRecord{2 * Solves, 40000, true}));
     EXPECT_EQ(book.find("Kreuz"), (FigureRecord{Solves, 70000, true}));

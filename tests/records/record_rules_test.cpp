@@ -47,7 +47,8 @@ class StoredRecord : public ::testing::TestWithParam<StoredCase> {};
 TEST_P(StoredRecord, IsTrustedOnlyWithinRange)
 {
     const StoredCase& c = GetParam();
-    EXPECT_EQ(ParseRecord(QString::fromUtf8(c.solved), QString::fromUtf8(c.bestMs), QString::fromUtf8(c.withoutHelp)),
+    EXPECT_EQ(ParseRecord(QString::fromUtf8(c.solved), QString::fromUtf8(c.bestMs),
+                          QString::fromUtf8(c.withoutHelp)),
               c.read);
 }
 
@@ -79,7 +80,11 @@ const SolveCase kSolves[] = {
     {"faster with help takes over", FigureRecord{2, 60000, true}, 50000, false, {3, 50000, false}},
     {"equal time without help wins", FigureRecord{1, 60000, false}, 60000, true, {2, 60000, true}},
     {"equal time with help does not", FigureRecord{1, 60000, true}, 60000, false, {2, 60000, true}},
-    {"count stops at the limit", FigureRecord{MaxSolveCount, 1000, true}, 2000, true, {MaxSolveCount, 1000, true}},
+    {"count stops at the limit",
+     FigureRecord{MaxSolveCount, 1000, true},
+     2000,
+     true,
+     {MaxSolveCount, 1000, true}},
     {"time beyond the limit is cut", std::nullopt, MaxRecordMs + 5, true, {1, MaxRecordMs, true}},
 };
 
@@ -99,7 +104,7 @@ TEST(RecordTime, IsTheClocksTimeInWholeMillisecondsRoundedAsTheClockRounds)
 {
     const double second = 1.0 / 86400.0;
     EXPECT_EQ(RecordMilliseconds(133 * second), 133000);
-    EXPECT_EQ(RecordMilliseconds(0.0025 / 86400.0), 2);  // 2.5 ms, half to even
+    EXPECT_EQ(RecordMilliseconds(0.0025 / 86400.0), 2); // 2.5 ms, half to even
     EXPECT_EQ(RecordMilliseconds(0.0035 / 86400.0), 4);
     EXPECT_EQ(RecordMilliseconds(-60 * second), 60000);
     EXPECT_EQ(RecordMilliseconds(1e9), MaxRecordMs);

@@ -41,10 +41,29 @@ Tpentoform::TextLoader barsCatalogue()
             return;
         }
         list.clear();
-        for (const char* line : {"Balken\ty302", "Zweiter Balken", "Rechteck 6 x 10", "[Balken", "#", "#", "#",
-                                 "#", "#", "[Zweiter Balken", "#", "#", "#", "#", "#", "[Rechteck 6 x 10",
-                                 "##########", "##########", "##########", "##########", "##########",
-                                 "##########", "["})
+        for (const char* line : {"Balken\ty302",
+                                 "Zweiter Balken",
+                                 "Rechteck 6 x 10",
+                                 "[Balken",
+                                 "#",
+                                 "#",
+                                 "#",
+                                 "#",
+                                 "#",
+                                 "[Zweiter Balken",
+                                 "#",
+                                 "#",
+                                 "#",
+                                 "#",
+                                 "#",
+                                 "[Rechteck 6 x 10",
+                                 "##########",
+                                 "##########",
+                                 "##########",
+                                 "##########",
+                                 "##########",
+                                 "##########",
+                                 "["})
             list.add(line);
     };
 }

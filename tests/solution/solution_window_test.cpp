@@ -138,9 +138,9 @@ TEST_F(SolutionWindow, PopupMenuOffersCopyAndPrint)
 TEST(SolutionWindowErrors, MissingPictureIsReportedAndTheWindowOpensAtItsDesignedSize)
 {
     MessageLog log;
-    auto window = StartWindow(LoaderWithCatalogue(
-        {"Gut\tyfehlt", "[Gut", "##########", "##########", "##########", "##########", "##########",
-         "##########", "["}));
+    auto window =
+        StartWindow(LoaderWithCatalogue({"Gut\tyfehlt", "[Gut", "##########", "##########", "##########",
+                                         "##########", "##########", "##########", "["}));
     ASSERT_NE(window, nullptr);
     log.clear();
     const double start = window->state().StartTime;

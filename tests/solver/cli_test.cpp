@@ -106,11 +106,13 @@ TEST_F(SolveCommand, RefusesFiguresItCannotSolve)
     const std::vector<Case> cases{
         {"59 cells", rows(10, 5) + "#########\r\n", "has 59 cells, not 60"},
         {"61 cells", rows(10, 6) + "#\r\n", "has 61 cells, not 60"},
-        {"a letter among the cells", rows(10, 2) + "##x#######\r\n" + rows(10, 3), "holds 'x' in row 3, column 3"},
+        {"a letter among the cells", rows(10, 2) + "##x#######\r\n" + rows(10, 3),
+         "holds 'x' in row 3, column 3"},
         {"a space", "########## \r\n" + rows(10, 5), "holds ' ' in row 1, column 11"},
         {"a byte outside ASCII", rows(10, 6) + "\xE4\r\n", "holds 0xE4 in row 7, column 1"},
         {"a cell no piece can reach", detached, "has no solution"},
-        {"two strips 2 x 15", "###############\r\n###############\r\n.\r\n###############\r\n###############\r\n",
+        {"two strips 2 x 15",
+         "###############\r\n###############\r\n.\r\n###############\r\n###############\r\n",
          "has no solution"},
     };
     for (const Case& c : cases) {
@@ -175,7 +177,8 @@ TEST_F(SolveCommand, CountsTheSolutionsOfACatalogueFigureNamedInUtf8)
     const std::string catalogue = "L\xE4ngliches Rechteck\ty1\r\nQuadrat\ty2\r\n[Quadrat\r\n#\r\n"
                                   "[L\xE4ngliches Rechteck\r\n"
                                   + rows(20, 3) + "[\r\n";
-    const Outcome r = solve({"--catalogue", write("catalogue.txt", catalogue).string(), "--count", "L\xC3\xA4ngliches Rechteck"});
+    const Outcome r = solve(
+        {"--catalogue", write("catalogue.txt", catalogue).string(), "--count", "L\xC3\xA4ngliches Rechteck"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "distinct tilings: 8\nup to symmetry: 2 (the figure has 4 symmetries)\n");
 }
@@ -202,9 +205,10 @@ TEST_F(SolveCommand, ReportsANameThatTheCatalogueDoesNotHold)
 TEST_F(SolveCommand, ReadsThePiecesFromTheGivenPieceSet)
 {
     // one piece, a 1 x 60 bar: its only tiling of a 1 x 60 strip
-    const std::string pieces = "1\r\n[Teil1\r\n1\r\n0\r\n0\r\n0\r\n4\r\n0\r\n0\r\n0\r\n1\r\n60\r\n1\r\n60\r\n0\r\n0\r\n0\r\n";
+    const std::string pieces =
+        "1\r\n[Teil1\r\n1\r\n0\r\n0\r\n0\r\n4\r\n0\r\n0\r\n0\r\n1\r\n60\r\n1\r\n60\r\n0\r\n0\r\n0\r\n";
     const Outcome r = solve({"--pieces", write("pieces.txt", pieces).string(), "--file",
-                       write("grid.txt", std::string(60, '#') + "\r\n").string(), "--count"});
+                             write("grid.txt", std::string(60, '#') + "\r\n").string(), "--count"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "distinct tilings: 1\nup to symmetry: 1 (the figure has 4 symmetries)\n");
 }
@@ -224,9 +228,11 @@ TEST_F(SolveCommand, ReportsUnreadableInputAndBadCommandLines)
         {"option without value", {"--file"}, "--file needs a value"},
         {"missing grid file", {"--file", missing}, "cannot open " + missing},
         {"missing catalogue", {"--catalogue", missing, "Rechteck 6 x 10"}, "cannot open " + missing},
-        {"bad piece set", {"--pieces", write("pieces.txt", "twelve\r\n").string(), "Rechteck 6 x 10"},
+        {"bad piece set",
+         {"--pieces", write("pieces.txt", "twelve\r\n").string(), "Rechteck 6 x 10"},
          "'twelve' is not a valid integer value"},
-        {"piece set of the wrong size", {"--pieces", write("none.txt", "0\r\n").string(), "Rechteck 6 x 10"},
+        {"piece set of the wrong size",
+         {"--pieces", write("none.txt", "0\r\n").string(), "Rechteck 6 x 10"},
          "have 0 cells together, not 60"},
     };
     for (const Case& c : cases) {

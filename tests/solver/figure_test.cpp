@@ -31,10 +31,8 @@ TEST(FindForeignCharacter, NamesTheFirstCharacterOtherThanHashOrDot)
         char character;
     };
     const std::vector<Case> cases{
-        {{"###", "#.#", "."}, false, 0, 0, 0},
-        {{"###", "#x#"}, true, 2, 2, 'x'},
-        {{"## ", "#x#"}, true, 1, 3, ' '},
-        {{"##\r"}, true, 1, 3, '\r'},
+        {{"###", "#.#", "."}, false, 0, 0, 0}, {{"###", "#x#"}, true, 2, 2, 'x'},
+        {{"## ", "#x#"}, true, 1, 3, ' '},     {{"##\r"}, true, 1, 3, '\r'},
         {{"#", "\xE4"}, true, 2, 1, '\xE4'},
     };
     for (const Case& c : cases) {
@@ -59,13 +57,16 @@ TEST(FigureSymmetries, CountsTheTurnsAndMirrorsThatKeepTheFigure)
         {"rectangle 6 x 10", solver_test::rectangle(10, 6), 4},
         {"square", solver_test::rectangle(8, 8), 8},
         {"square less its central 2 x 2",
-         {"########", "########", "########", "###..###", "###..###", "########", "########", "########"}, 8},
+         {"########", "########", "########", "###..###", "###..###", "########", "########", "########"},
+         8},
         {"two rectangles 5 x 6 above each other",
          {"######", "######", "######", "######", "######", ".", "######", "######", "######", "######",
-          "######"}, 4},
+          "######"},
+         4},
         {"elephant",
          {"###", "####", "#########", "##########", "#..########", "#..########", "...########",
-          "...##....##", "...##....##"}, 1},
+          "...##....##", "...##....##"},
+         1},
         {"staircase, symmetric on one diagonal", {"#..", "##.", "###"}, 2},
         {"S shape, kept by the half turn only", {".##", "##."}, 2},
         {"no cells", {"..."}, 8},

@@ -72,11 +72,10 @@ TEST(ShapeFromOutline, TurnsTheCellsIntoGridRowsCountedDownward)
 {
     // piece 8, the L: its foot is the bottom row on the screen
     const std::vector<Vertex> l = vertices(golden::shipped(8).outline);
-    EXPECT_EQ(solver_test::pictureOf(solver::shapeFromOutline(l)),
-              "#.\n"
-              "#.\n"
-              "#.\n"
-              "##\n");
+    EXPECT_EQ(solver_test::pictureOf(solver::shapeFromOutline(l)), "#.\n"
+                                                                   "#.\n"
+                                                                   "#.\n"
+                                                                   "##\n");
 }
 
 TEST(OutlineToCells, RejectsOutlinesThatAreNotRectilinear)

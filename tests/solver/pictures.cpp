@@ -21,8 +21,10 @@ std::string pictureOf(const solver::Shape& cells)
 {
     if (cells.empty())
         return "";
-    const auto [minX, maxX] = std::minmax_element(cells.begin(), cells.end(), [](auto a, auto b) { return a.x < b.x; });
-    const auto [minY, maxY] = std::minmax_element(cells.begin(), cells.end(), [](auto a, auto b) { return a.y < b.y; });
+    const auto [minX, maxX] =
+        std::minmax_element(cells.begin(), cells.end(), [](auto a, auto b) { return a.x < b.x; });
+    const auto [minY, maxY] =
+        std::minmax_element(cells.begin(), cells.end(), [](auto a, auto b) { return a.y < b.y; });
     std::string out;
     for (int y = minY->y; y <= maxY->y; ++y) {
         for (int x = minX->x; x <= maxX->x; ++x)

@@ -2,8 +2,8 @@
 // without one, and the limits.
 #include "pictures.h"
 
-#include "solver/solver_limits.h"
 #include "solver/solver.h"
+#include "solver/solver_limits.h"
 #include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +22,12 @@ const std::vector<std::string> SquareWithHole{
 };
 
 const std::vector<std::string> Elephant{
-    "###", "####", "#########", "##########", "#..########", "#..########", "...########",
-    "...##....##", "...##....##",
+    "###",         "####",        "#########",   "##########",  "#..########",
+    "#..########", "...########", "...##....##", "...##....##",
 };
 
 const std::vector<std::string> TwoRectangles{
-    "######", "######", "######", "######", "######", ".",
-    "######", "######", "######", "######", "######",
+    "######", "######", "######", "######", "######", ".", "######", "######", "######", "######", "######",
 };
 
 // 59 cells of a 6 x 10 rectangle with the last one moved away from it: 60 cells, no tiling
@@ -58,23 +57,23 @@ class KnownCount : public testing::TestWithParam<CountCase> {};
 
 TEST_P(KnownCount, IsReproduced)
 {
-    const solver::SolutionCount count = solver::countSolutions(solver::parseFigure(GetParam().rows), pentominoes());
+    const solver::SolutionCount count =
+        solver::countSolutions(solver::parseFigure(GetParam().rows), pentominoes());
     EXPECT_EQ(count.tilings, GetParam().tilings);
     EXPECT_EQ(count.upToSymmetry, GetParam().upToSymmetry);
     EXPECT_EQ(count.symmetries, GetParam().symmetries);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pentominoes, KnownCount,
-    testing::Values(CountCase{"Rectangle6x10", rectangle(10, 6), 9356, 2339, 4},
-                    CountCase{"Rectangle10x6", rectangle(6, 10), 9356, 2339, 4},
-                    CountCase{"Rectangle5x12", rectangle(12, 5), 4040, 1010, 4},
-                    CountCase{"Rectangle4x15", rectangle(15, 4), 1472, 368, 4},
-                    CountCase{"Rectangle3x20", rectangle(20, 3), 8, 2, 4},
-                    CountCase{"SquareLessCentre", SquareWithHole, 520, 65, 8},
-                    CountCase{"TwoRectangles5x6", TwoRectangles, 64, 16, 4},
-                    CountCase{"DetachedCell", detachedCorner(), 0, 0, 1}),
-    NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Pentominoes, KnownCount,
+                         testing::Values(CountCase{"Rectangle6x10", rectangle(10, 6), 9356, 2339, 4},
+                                         CountCase{"Rectangle10x6", rectangle(6, 10), 9356, 2339, 4},
+                                         CountCase{"Rectangle5x12", rectangle(12, 5), 4040, 1010, 4},
+                                         CountCase{"Rectangle4x15", rectangle(15, 4), 1472, 368, 4},
+                                         CountCase{"Rectangle3x20", rectangle(20, 3), 8, 2, 4},
+                                         CountCase{"SquareLessCentre", SquareWithHole, 520, 65, 8},
+                                         CountCase{"TwoRectangles5x6", TwoRectangles, 64, 16, 4},
+                                         CountCase{"DetachedCell", detachedCorner(), 0, 0, 1}),
+                         NameOfCase());
 
 TEST(CountSolutions, CountsEachClassOnceAlsoWhereASymmetryKeepsATiling)
 {
@@ -108,7 +107,8 @@ TEST(CountSolutions, CountsEachClassOnceAlsoWhereASymmetryKeepsATiling)
 
 TEST(CountSolutions, FindsNoneWhenThePiecesDoNotAddUpToTheFigure)
 {
-    const solver::SolutionCount count = solver::countSolutions(solver::parseFigure(rectangle(11, 5)), pentominoes());
+    const solver::SolutionCount count =
+        solver::countSolutions(solver::parseFigure(rectangle(11, 5)), pentominoes());
     EXPECT_EQ(count.tilings, 0u);
     EXPECT_EQ(count.upToSymmetry, 0u);
 }
@@ -129,7 +129,8 @@ void expectValidTiling(const solver::Figure& figure, const solver::Tiling& tilin
         const auto all = solver::orientations(pieces[size_t(piece)]);
         const solver::Shape placed = solver::normalized(cells);
         EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const auto& o) { return o.cells == placed; }))
-            << "piece " << piece << " covers\n" << solver_test::pictureOf(placed);
+            << "piece " << piece << " covers\n"
+            << solver_test::pictureOf(placed);
     }
 }
 
@@ -202,8 +203,10 @@ TEST(SolveRows, GivesNothingForAFigureWithoutTiling)
 
 TEST(SolverLimits, AreReportedAsErrors)
 {
-    EXPECT_THROW(solver::countSolutions(solver::parseFigure(rectangle(13, 5)), pentominoes()), solver::SolverLimitError);
-    EXPECT_THROW(solver::solveOne(solver::parseFigure(rectangle(13, 5)), pentominoes()), solver::SolverLimitError);
+    EXPECT_THROW(solver::countSolutions(solver::parseFigure(rectangle(13, 5)), pentominoes()),
+                 solver::SolverLimitError);
+    EXPECT_THROW(solver::solveOne(solver::parseFigure(rectangle(13, 5)), pentominoes()),
+                 solver::SolverLimitError);
     const std::vector<solver::Shape> tooMany(33, cellsOf({"#"}));
     EXPECT_THROW(solver::solveOne(solver::parseFigure(rectangle(11, 3)), tooMany), solver::SolverLimitError);
     EXPECT_THROW(solver::solveOne(solver::parseFigure({"#"}), {solver::Shape{}}), std::invalid_argument);

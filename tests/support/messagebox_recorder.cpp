@@ -43,7 +43,7 @@ std::vector<QString> MessageBoxRecorder::texts() const
 
 void FailOnUnexpectedMessageBox(QMessageBox& box)
 {
-    ADD_FAILURE() << "unexpected message box \"" << box.windowTitle().toStdString() << "\": "
-                  << box.text().toStdString();
+    ADD_FAILURE() << "unexpected message box \"" << box.windowTitle().toStdString()
+                  << "\": " << box.text().toStdString();
     closeWithOk(box);
 }

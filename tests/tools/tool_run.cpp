@@ -85,7 +85,9 @@ ToolOutcome ToolRun::run(const std::string& tool, const std::vector<std::string>
     std::string command = "XDG_RUNTIME_DIR=" + quoted((m_dir / "runtime").string())
                           + " QT_QPA_PLATFORM=offscreen timeout 60 " + quoted(tool);
     for (const std::string& a : args) {
-        const std::string arg = a == "@" ? m_dir.string() : a.starts_with('@') ? path(a.substr(1)).string() : a;
+        const std::string arg = a == "@"             ? m_dir.string()
+                                : a.starts_with('@') ? path(a.substr(1)).string()
+                                                     : a;
         command.append(" ").append(quoted(arg));
     }
     const fs::path out = m_dir / "stdout.log";

@@ -21,7 +21,7 @@ struct BoardSeen {
     bool operator==(const BoardSeen& other) const
     {
         return image == other.image && order == other.order && outlines == other.outlines
-            && places == other.places;
+               && places == other.places;
     }
 };
 
@@ -59,7 +59,8 @@ public:
     {
         QListWidgetItem* item = window().LB1->item(row);
         window().LB1->scrollToItem(item);
-        QTest::mouseClick(window().LB1->viewport(), Qt::LeftButton, {}, window().LB1->visualItemRect(item).center());
+        QTest::mouseClick(window().LB1->viewport(), Qt::LeftButton, {},
+                          window().LB1->visualItemRect(item).center());
     }
 
     // A few moves so that a set-up visibly changes the board: piece 4 dropped elsewhere and

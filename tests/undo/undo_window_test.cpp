@@ -19,17 +19,20 @@ struct StepCase {
 };
 
 const StepCase kSteps[] = {
-    {"drop", [](UndoFixture& t) {
+    {"drop",
+     [](UndoFixture& t) {
          const QPoint p = *t.visiblePointOf(7);
          t.drag(p, p + QPoint(3 * CellPixels, 2 * CellPixels));
      }},
-    {"drop after many moves", [](UndoFixture& t) {
+    {"drop after many moves",
+     [](UndoFixture& t) {
          const QPoint p = *t.visiblePointOf(2);
          t.drag(p, p + QPoint(15 * CellPixels + 9, -CellPixels + 3), 25);
      }},
     {"turn", [](UndoFixture& t) { t.click(Qt::RightButton, *t.visiblePointOf(5)); }},
     {"mirror", [](UndoFixture& t) { t.click(Qt::RightButton, *t.visiblePointOf(11), Qt::ControlModifier); }},
-    {"drop with a turn on the way", [](UndoFixture& t) {
+    {"drop with a turn on the way",
+     [](UndoFixture& t) {
          const QPoint p = *t.visiblePointOf(8);
          t.press(Qt::LeftButton, p);
          t.move(p + QPoint(2 * CellPixels, CellPixels));
@@ -39,7 +42,8 @@ const StepCase kSteps[] = {
          t.release(Qt::LeftButton, p + QPoint(5 * CellPixels, CellPixels));
      }},
     {"wheel away", [](UndoFixture& t) { t.wheel(*t.visiblePointOf(3), 120); }},
-    {"wheel towards in small parts", [](UndoFixture& t) {
+    {"wheel towards in small parts",
+     [](UndoFixture& t) {
          const QPoint p = *t.visiblePointOf(6);
          for (int i = 0; i < 4; ++i)
              t.wheel(p, -30);
@@ -120,7 +124,8 @@ TEST_F(Undo, ASlipInTheListBringsBackTheFigureItsBoardAndItsClock)
     EXPECT_TRUE(seen() == played);
     EXPECT_EQ(state().StartTime, 0.25) << "its clock counts from its own set-up";
     EXPECT_TRUE(window().Timer1->isEnabled());
-    EXPECT_EQ(window().L3->text(), "00:28:48") << "shown at once, 0.02 days; before: " << shownBeforeUndo.toStdString();
+    EXPECT_EQ(window().L3->text(), "00:28:48")
+        << "shown at once, 0.02 days; before: " << shownBeforeUndo.toStdString();
     EXPECT_TRUE(window().d3->isVisibleTo(&window()));
 
     redo();
@@ -199,7 +204,9 @@ TEST_F(Undo, ANewStepClearsWhatCouldBeRedone)
 TEST_F(Undo, TheKeysActWhereverTheFocusIs)
 {
     for (QWidget* focus : std::initializer_list<QWidget*>{window().LB1, window().Button1, window().d3}) {
-        SCOPED_TRACE(focus == window().LB1 ? "list" : focus == window().Button1 ? "reset button" : "solution button");
+        SCOPED_TRACE(focus == window().LB1       ? "list"
+                     : focus == window().Button1 ? "reset button"
+                                                 : "solution button");
         ASSERT_TRUE(focusOn(focus));
         const BoardSeen before = seen();
         click(Qt::RightButton, *visiblePointOf(10));
@@ -234,7 +241,8 @@ Tpentoform::TextLoader twoBarsCatalogue()
             return;
         }
         list.clear();
-        for (const char* line : {"Balken\tq1", "Stab\tq2", "[Balken", "#", "#", "#", "#", "#", "[Stab", "#####", "["})
+        for (const char* line :
+             {"Balken\tq1", "Stab\tq2", "[Balken", "#", "#", "#", "#", "#", "[Stab", "#####", "["})
             list.add(line);
     };
 }

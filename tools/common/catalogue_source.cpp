@@ -6,7 +6,6 @@
 #include "data/catalogue.h"
 #include "platform/core/exceptions.h"
 
-
 namespace tools {
 
 namespace {
@@ -35,7 +34,8 @@ CatalogueText readCatalogueFile(const std::string& path)
     try {
         FillFigureList(catalogue.text, catalogue.index);
     } catch (const EStringListError&) {
-        throw InputError(path + ": no line begins with \"[\", so the index has no end and no figure has a section");
+        throw InputError(
+            path + ": no line begins with \"[\", so the index has no end and no figure has a section");
     }
     if (catalogue.index.count() == 0)
         throw InputError(path + ": the index holds no figure (the first line begins with \"[\")");

@@ -24,10 +24,12 @@ std::optional<FigureFault> figureFault(const std::vector<std::string>& rows, int
                                      + std::to_string(maxWidth)};
     if (const auto foreign = solver::findForeignCharacter(rows))
         return FigureFault{false, "holds " + characterText(foreign->character) + " in row "
-                                      + std::to_string(foreign->row) + ", column " + std::to_string(foreign->column)
+                                      + std::to_string(foreign->row) + ", column "
+                                      + std::to_string(foreign->column)
                                       + "; only '#' (cell) and '.' (no cell) are allowed"};
     if (cellCount != FigureCells)
-        return FigureFault{false, "has " + std::to_string(cellCount) + " cells, not " + std::to_string(FigureCells)};
+        return FigureFault{false,
+                           "has " + std::to_string(cellCount) + " cells, not " + std::to_string(FigureCells)};
     return std::nullopt;
 }
 

@@ -33,7 +33,8 @@ std::vector<solver::Shape> pieceShapes(const PieceTable& table, const std::strin
         const TPiece& piece = table.Pieces[static_cast<size_t>(k)];
         std::vector<solver::Vertex> outline;
         for (int v = 0; v < piece.VertexCount; ++v)
-            outline.push_back({piece.Vertices[static_cast<size_t>(v)].x, piece.Vertices[static_cast<size_t>(v)].y});
+            outline.push_back(
+                {piece.Vertices[static_cast<size_t>(v)].x, piece.Vertices[static_cast<size_t>(v)].y});
         try {
             shapes.push_back(solver::shapeFromOutline(outline));
         } catch (const solver::OutlineError& e) {

@@ -11,7 +11,7 @@
 int SheetFigure::cellCount() const
 {
     int n = 0;
-    for (const QByteArray &row : rows)
+    for (const QByteArray& row : rows)
         n += row.count('#');
     return n;
 }
@@ -19,30 +19,30 @@ int SheetFigure::cellCount() const
 int SheetFigure::width() const
 {
     qsizetype w = 0;
-    for (const QByteArray &row : rows)
+    for (const QByteArray& row : rows)
         w = std::max(w, row.size());
     return static_cast<int>(w);
 }
 
 namespace {
 
-QList<QByteArray> rowsOf(const ListedSection &section)
+QList<QByteArray> rowsOf(const ListedSection& section)
 {
     QList<QByteArray> rows;
-    for (const std::string &row : section.Rows)
+    for (const std::string& row : section.Rows)
         rows.append(QByteArray::fromStdString(row));
     return rows;
 }
 
 } // namespace
 
-QList<SheetFigure> readCatalogueSheet(const tools::CatalogueText &catalogue)
+QList<SheetFigure> readCatalogueSheet(const tools::CatalogueText& catalogue)
 {
     QList<SheetFigure> figures;
     QHash<QByteArray, qsizetype> byName; // raw name -> first entry of that name
-    QList<qsizetype> firstOfName;         // per entry: the entry whose section it shows
+    QList<qsizetype> firstOfName;        // per entry: the entry whose section it shows
     for (int i = 0; i < catalogue.index.count(); ++i) {
-        const std::string &entry = catalogue.index[i];
+        const std::string& entry = catalogue.index[i];
         if (const std::optional<std::string> fault = tools::entryFault(entry, i + 1, catalogue.path))
             throw tools::InputError(*fault);
         const std::string name = figureName(entry);
@@ -57,7 +57,7 @@ QList<SheetFigure> readCatalogueSheet(const tools::CatalogueText &catalogue)
     }
 
     QList<bool> placed(figures.size(), false);
-    for (const ListedSection &section : ListSections(catalogue.text)) {
+    for (const ListedSection& section : ListSections(catalogue.text)) {
         const auto found = byName.constFind(QByteArray::fromStdString(section.Name));
         if (found != byName.constEnd() && !placed[*found]) {
             placed[*found] = true;

@@ -11,15 +11,15 @@
 #include <QString>
 
 struct SheetFigure {
-    QString name;              // decoded from Windows-1252
-    QList<QByteArray> rows;    // section rows as written, top row first
-    bool inIndex = true;       // false: a section that no index entry names
-    int cellCount() const;     // number of '#' in all rows
-    int width() const;         // length of the longest row
+    QString name;           // decoded from Windows-1252
+    QList<QByteArray> rows; // section rows as written, top row first
+    bool inIndex = true;    // false: a section that no index entry names
+    int cellCount() const;  // number of '#' in all rows
+    int width() const;      // length of the longest row
 };
 
 // The index runs up to the first line that begins with '['; each section runs to
 // the next such line.
 // throws tools::InputError, naming the file and the figure, for an entry whose
 // section the game's reader could not read
-QList<SheetFigure> readCatalogueSheet(const tools::CatalogueText &catalogue);
+QList<SheetFigure> readCatalogueSheet(const tools::CatalogueText& catalogue);

@@ -31,20 +31,20 @@ struct Options {
     int count = -1; // all from first on
 };
 
-std::optional<int> toInt(const char *text)
+std::optional<int> toInt(const char* text)
 {
     bool ok = false;
     const int value = QByteArray(text).toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-std::optional<Options> parseOptions(int argc, char **argv)
+std::optional<Options> parseOptions(int argc, char** argv)
 {
     Options options;
     QStringList positional;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg = argv[i];
-        int *target = nullptr;
+        int* target = nullptr;
         if (arg == "--cell")
             target = &options.layout.cellPx;
         else if (arg == "--columns")
@@ -79,13 +79,13 @@ constexpr int MaxReports = 20;
 // 50 megapixels (200 MB of image); the whole catalogue at the default cell size takes 3.3.
 constexpr qint64 MaxSheetPixels = 50'000'000;
 
-int refuse(const std::string &message)
+int refuse(const std::string& message)
 {
     std::fprintf(stderr, "pentomino-contactsheet: %s\n", message.c_str());
     return 1;
 }
 
-int run(const Options &options)
+int run(const Options& options)
 {
     const std::string path = options.catalogue.toStdString();
     const QList<SheetFigure> all = readCatalogueSheet(tools::readCatalogueFile(path));
@@ -98,7 +98,8 @@ int run(const Options &options)
         const QString summary = figureSummary(all[i]);
         if (summary.contains(QLatin1String(" - "))) {
             if (++faults <= MaxReports)
-                std::fprintf(stderr, "%d %s: %s\n", i + 1, qPrintable(all[i].name.left(60)), qPrintable(summary));
+                std::fprintf(stderr, "%d %s: %s\n", i + 1, qPrintable(all[i].name.left(60)),
+                             qPrintable(summary));
         }
     }
     if (faults > MaxReports)
@@ -120,7 +121,7 @@ int run(const Options &options)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // Only the font machinery is needed; never open a window or a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -137,11 +138,11 @@ int main(int argc, char **argv)
     // Exit 1 for every failure: 2 means a sheet was written.
     try {
         return run(*options);
-    } catch (const tools::InputError &e) {
+    } catch (const tools::InputError& e) {
         return refuse(e.what());
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         return refuse("out of memory");
-    } catch (const std::exception &e) {
+    } catch (const std::exception& e) {
         return refuse(std::string("unexpected failure: ") + e.what());
     } catch (...) {
         return refuse("unexpected failure");

@@ -17,7 +17,7 @@ constexpr QRgb CellOutline = qRgb(128, 0, 0);
 constexpr QRgb RoomFill = qRgb(246, 246, 246);
 constexpr QRgb FaultText = qRgb(200, 0, 0);
 
-QString faultOf(const SheetFigure &figure)
+QString faultOf(const SheetFigure& figure)
 {
     if (!figure.inIndex)
         return QStringLiteral("not in the index");
@@ -28,7 +28,7 @@ QString faultOf(const SheetFigure &figure)
     return {};
 }
 
-void paintCells(QPainter &p, const SheetFigure &figure, const QRect &room, int cell)
+void paintCells(QPainter& p, const SheetFigure& figure, const QRect& room, int cell)
 {
     const int rows = static_cast<int>(figure.rows.size());
     const int left = room.left() + (room.width() - figure.width() * cell) / 2;
@@ -36,7 +36,7 @@ void paintCells(QPainter &p, const SheetFigure &figure, const QRect &room, int c
     p.setPen(QColor(CellOutline));
     p.setBrush(QColor(CellFill));
     for (int r = 0; r < rows; ++r) {
-        const QByteArray &row = figure.rows[r];
+        const QByteArray& row = figure.rows[r];
         for (int c = 0; c < row.size(); ++c) {
             if (row[c] == '#')
                 p.drawRect(left + c * cell, top + r * cell, cell - 1, cell - 1);
@@ -46,12 +46,10 @@ void paintCells(QPainter &p, const SheetFigure &figure, const QRect &room, int c
 
 } // namespace
 
-QString figureSummary(const SheetFigure &figure)
+QString figureSummary(const SheetFigure& figure)
 {
-    QString text = QStringLiteral("%1 x %2, %3")
-                       .arg(figure.rows.size())
-                       .arg(figure.width())
-                       .arg(figure.cellCount());
+    QString text =
+        QStringLiteral("%1 x %2, %3").arg(figure.rows.size()).arg(figure.width()).arg(figure.cellCount());
     const QString fault = faultOf(figure);
     if (!fault.isEmpty())
         text += QStringLiteral(" - ") + fault;
@@ -72,7 +70,7 @@ struct SheetGeometry {
     QSize tile;
 };
 
-SheetGeometry geometryOf(const SheetLayout &layout)
+SheetGeometry geometryOf(const SheetLayout& layout)
 {
     SheetGeometry g;
     g.cell = std::max(2, layout.cellPx);
@@ -85,27 +83,28 @@ SheetGeometry geometryOf(const SheetLayout &layout)
     g.nameHeight = QFontMetrics(g.nameFont).height();
     g.noteHeight = QFontMetrics(g.noteFont).height();
     g.roomSize = QSize(MaxColumns * g.cell, MaxRows * g.cell);
-    g.tile = QSize(g.roomSize.width() + 2 * g.pad, g.roomSize.height() + g.nameHeight + g.noteHeight + 3 * g.pad);
+    g.tile =
+        QSize(g.roomSize.width() + 2 * g.pad, g.roomSize.height() + g.nameHeight + g.noteHeight + 3 * g.pad);
     return g;
 }
 
 } // namespace
 
-qint64 contactSheetPixels(qsizetype figures, const SheetLayout &layout)
+qint64 contactSheetPixels(qsizetype figures, const SheetLayout& layout)
 {
     const SheetGeometry g = geometryOf(layout);
     const qint64 sheetRows = std::max<qint64>(1, (figures + g.columns - 1) / g.columns);
     return qint64(g.tile.width()) * g.columns * qint64(g.tile.height()) * sheetRows;
 }
 
-QImage paintContactSheet(const QList<SheetFigure> &figures, const SheetLayout &layout)
+QImage paintContactSheet(const QList<SheetFigure>& figures, const SheetLayout& layout)
 {
     const SheetGeometry g = geometryOf(layout);
     const int cell = g.cell;
     const int columns = g.columns;
     const int pad = g.pad;
-    const QFont &nameFont = g.nameFont;
-    const QFont &noteFont = g.noteFont;
+    const QFont& nameFont = g.nameFont;
+    const QFont& noteFont = g.noteFont;
     const int nameHeight = g.nameHeight;
     const int noteHeight = g.noteHeight;
     const QSize roomSize = g.roomSize;
@@ -116,7 +115,7 @@ QImage paintContactSheet(const QList<SheetFigure> &figures, const SheetLayout &l
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     for (int i = 0; i < figures.size(); ++i) {
-        const SheetFigure &figure = figures[i];
+        const SheetFigure& figure = figures[i];
         const QPoint origin((i % columns) * tile.width(), (i / columns) * tile.height());
         const QRect room(origin + QPoint(pad, pad), roomSize);
         p.fillRect(room, QColor(RoomFill));

@@ -8,19 +8,19 @@
 #include <QList>
 
 struct SheetLayout {
-    int cellPx = 8;    // side of one figure cell in pixels
-    int columns = 10;  // tiles per sheet row
+    int cellPx = 8;      // side of one figure cell in pixels
+    int columns = 10;    // tiles per sheet row
     int firstNumber = 1; // number shown with the first tile
 };
 
 // Figures with a fault (not 60 cells, larger than 19 rows x 21 columns, or
 // not named by the index) get their caption in red.
 // Needs a QGuiApplication for the captions' font.
-QImage paintContactSheet(const QList<SheetFigure> &figures, const SheetLayout &layout);
+QImage paintContactSheet(const QList<SheetFigure>& figures, const SheetLayout& layout);
 
 // The pixels of the sheet that paintContactSheet would paint for this many figures.
-qint64 contactSheetPixels(qsizetype figures, const SheetLayout &layout);
+qint64 contactSheetPixels(qsizetype figures, const SheetLayout& layout);
 
 // The caption's second line, e.g. "9 x 11, 60" (rows x columns, cells), with
 // the fault appended when there is one.
-QString figureSummary(const SheetFigure &figure);
+QString figureSummary(const SheetFigure& figure);

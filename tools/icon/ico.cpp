@@ -61,7 +61,10 @@ QByteArray bmpEntry(const QImage& image, bool palette)
                 row.append(char(transparent(x, y) ? 0 : image.pixelIndex(x, y)));
             } else {
                 const QRgb c = argb.pixel(x, y);
-                row.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c))).append(char(qAlpha(c)));
+                row.append(char(qBlue(c)))
+                    .append(char(qGreen(c)))
+                    .append(char(qRed(c)))
+                    .append(char(qAlpha(c)));
             }
         }
         row.resize(rowBytes(w, bits), '\0');
@@ -92,7 +95,8 @@ QByteArray writeIco(const QList<IcoImage>& images)
 {
     QList<QByteArray> data;
     for (const IcoImage& i : images)
-        data.append(i.kind == IcoImage::Png ? pngEntry(i.image) : bmpEntry(i.image, i.kind == IcoImage::Palette));
+        data.append(i.kind == IcoImage::Png ? pngEntry(i.image)
+                                            : bmpEntry(i.image, i.kind == IcoImage::Palette));
 
     QByteArray out;
     put16(out, 0);

@@ -9,7 +9,7 @@
 namespace icon {
 
 struct IcoImage {
-    QImage image;     // square, at most 256 pixels
+    QImage image; // square, at most 256 pixels
     enum Kind { TrueColour, Palette, Png } kind;
     // TrueColour: 32-bit BMP with alpha; Palette: 8-bit BMP of an Indexed8 image (transparency
     // through the AND mask, from colour table alpha below 128); Png: the PNG file as it is.

@@ -25,8 +25,10 @@ struct Box {
         int best = 0;
         *range = -1;
         for (int axis = 0; axis < 4; ++axis) {
-            const auto [lo, hi] = std::minmax_element(colours.begin(), colours.end(),
-                [axis](const Colour& a, const Colour& b) { return a[size_t(axis)] < b[size_t(axis)]; });
+            const auto [lo, hi] =
+                std::minmax_element(colours.begin(), colours.end(), [axis](const Colour& a, const Colour& b) {
+                    return a[size_t(axis)] < b[size_t(axis)];
+                });
             const int r = (*hi)[size_t(axis)] - (*lo)[size_t(axis)];
             if (r > *range) {
                 *range = r;

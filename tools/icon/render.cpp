@@ -34,16 +34,22 @@ QString toSvg(const Star& star)
     const QString size = number(DesignSize);
     QString svg;
     svg += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    svg += QStringLiteral("<!-- Pentomino icon: written by tools/icon from the same geometry as the PNG files. -->\n");
-    svg += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n").arg(size);
+    svg += QStringLiteral(
+        "<!-- Pentomino icon: written by tools/icon from the same geometry as the PNG files. -->\n");
+    svg +=
+        QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n")
+            .arg(size);
     svg += QStringLiteral("  <title>Pentomino</title>\n");
     svg += QStringLiteral("  <g stroke-width=\"%1\" stroke-linejoin=\"round\">\n").arg(number(SeamWidth));
     for (const Facet& f : star.facets) {
         const QString colour = f.fill.name();
-        svg += QStringLiteral("    <polygon points=\"%1\" fill=\"%2\" stroke=\"%2\"/>\n").arg(points(f.corners), colour);
+        svg += QStringLiteral("    <polygon points=\"%1\" fill=\"%2\" stroke=\"%2\"/>\n")
+                   .arg(points(f.corners), colour);
     }
     svg += QStringLiteral("  </g>\n");
-    svg += QStringLiteral("  <polygon points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" stroke-linejoin=\"round\"/>\n")
+    svg += QStringLiteral("  <polygon points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" "
+                          "stroke-linejoin=\"round\"/>\n")
                .arg(points(star.outline), star.outlineColor.name(), number(star.outlineWidth));
     svg += QStringLiteral("</svg>\n");
     return svg;

@@ -9,8 +9,8 @@ namespace icon {
 
 namespace {
 
-constexpr double InnerRatio = 0.47; // inner corners' radius to the tips' radius; 0.38 is "regular"
-constexpr double Margin = 7;        // keeps the outline's stroke inside the view box
+constexpr double InnerRatio = 0.47;  // inner corners' radius to the tips' radius; 0.38 is "regular"
+constexpr double Margin = 7;         // keeps the outline's stroke inside the view box
 constexpr double RidgeHeight = 0.45; // height of the raised centre, in tip radii
 
 struct Vec3 {
@@ -67,7 +67,8 @@ Star makeStar()
     for (int i = 0; i < 10; ++i) {
         const double angle = -pi / 2 + i * pi / 5; // screen coordinates: y grows downward
         const double radius = i % 2 == 0 ? R : r;
-        star.outline.append(QPointF(snap(cx + radius * std::cos(angle)), snap(cy + radius * std::sin(angle))));
+        star.outline.append(
+            QPointF(snap(cx + radius * std::cos(angle)), snap(cy + radius * std::sin(angle))));
     }
 
     // Light from the upper left and a little in front, as on desktop icons.

@@ -17,8 +17,8 @@ struct Facet {
 };
 
 struct Star {
-    QVector<Facet> facets;     // ten triangles that tile the star
-    QVector<QPointF> outline;  // tips and inner corners, clockwise from the top tip
+    QVector<Facet> facets;    // ten triangles that tile the star
+    QVector<QPointF> outline; // tips and inner corners, clockwise from the top tip
     QColor outlineColor;
     double outlineWidth = 0;
 };

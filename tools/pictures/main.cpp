@@ -3,8 +3,8 @@
 // same bytes. Exit status 0 when every picture is written, 1 when an index entry or a figure is
 // at fault (each named with its file), 2 for a bad command line, unreadable input or a folder
 // that cannot be written.
-#include "pictureset.h"
 #include "picture_names.h"
+#include "pictureset.h"
 
 #include "tools/common/catalogue_source.h"
 #include "tools/common/figure_checks.h"
@@ -40,8 +40,9 @@ void prepareFolder(const fs::path& folder)
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder))
-        throw tools::InputError("cannot make the output folder " + folder.string()
-                                + (ec ? ": " + ec.message() : std::string(": a file of that name is in the way")));
+        throw tools::InputError(
+            "cannot make the output folder " + folder.string()
+            + (ec ? ": " + ec.message() : std::string(": a file of that name is in the way")));
     const fs::path probe = folder / ".pentomino-pictures-probe";
     const bool writable = static_cast<bool>(std::ofstream(probe, std::ios::binary) << 'x');
     fs::remove(probe, ec);

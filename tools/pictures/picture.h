@@ -28,7 +28,10 @@ struct IndexedImage {
 constexpr uint8_t WhiteIndex = 0;
 constexpr uint8_t GridIndex = 1;
 constexpr uint8_t OutlineIndex = 2;
-constexpr uint8_t pieceIndex(int piece) { return uint8_t(2 + piece); }
+constexpr uint8_t pieceIndex(int piece)
+{
+    return uint8_t(2 + piece);
+}
 
 struct SolvedFigure {
     // pieceAt[row][col]: 1..12 for a covered cell, 0 for no cell; all rows equally long
@@ -41,5 +44,11 @@ struct SolvedFigure {
 IndexedImage DrawSolutionPicture(const SolvedFigure& solution);
 
 // Cell (col, row) of a picture, for reading a picture back: the pixel in its middle.
-inline int cellCentreX(int col) { return PictureMargin + PictureCell * col + PictureCell / 2; }
-inline int cellCentreY(int row) { return PictureMargin + PictureCell * row + PictureCell / 2; }
+inline int cellCentreX(int col)
+{
+    return PictureMargin + PictureCell * col + PictureCell / 2;
+}
+inline int cellCentreY(int row)
+{
+    return PictureMargin + PictureCell * row + PictureCell / 2;
+}

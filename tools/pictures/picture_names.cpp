@@ -33,7 +33,8 @@ bool IsPlainPictureName(const std::string& name)
     return true;
 }
 
-std::vector<IndexEntry> ReadIndexEntries(const tools::CatalogueText& catalogue, std::vector<std::string>& faults)
+std::vector<IndexEntry> ReadIndexEntries(const tools::CatalogueText& catalogue,
+                                         std::vector<std::string>& faults)
 {
     std::vector<IndexEntry> entries;
     std::map<std::string, int> firstWithPicture; // upper-case picture name -> entry number
@@ -61,8 +62,8 @@ std::vector<IndexEntry> ReadIndexEntries(const tools::CatalogueText& catalogue, 
         const auto [earlier, added] = firstWithPicture.emplace(file, number);
         if (!added) {
             faults.push_back("index entries " + std::to_string(earlier->second) + " "
-                             + tools::quoted(catalogue.index[earlier->second - 1]) + " and " + what.substr(12) + in
-                             + " both name the picture " + file + ".gif");
+                             + tools::quoted(catalogue.index[earlier->second - 1]) + " and " + what.substr(12)
+                             + in + " both name the picture " + file + ".gif");
             continue;
         }
         entries.push_back({figureName(line), file});

@@ -22,4 +22,5 @@ bool IsPlainPictureName(const std::string& name);
 // Every entry of the catalogue's index, in order. Each entry without a TAB, with a name the
 // game's reader would take wrongly, with a picture name that is not plain, or with the picture
 // name of an earlier entry adds one message to `faults` that names the entries.
-std::vector<IndexEntry> ReadIndexEntries(const tools::CatalogueText& catalogue, std::vector<std::string>& faults);
+std::vector<IndexEntry> ReadIndexEntries(const tools::CatalogueText& catalogue,
+                                         std::vector<std::string>& faults);

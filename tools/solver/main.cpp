@@ -2,12 +2,12 @@
 // piece set, printing one solution or counting all. Exit status 0 on success, 1 for a figure
 // that cannot be solved (wrong cell count, foreign characters, no solution), 2 for a bad
 // command line or input that cannot be read.
-#include "tools/solver/cli_options.h"
 #include "solver/figure.h"
-#include "tools/common/figure_checks.h"
-#include "tools/solver/figure_source.h"
 #include "solver/piece_letters.h"
 #include "solver/solver.h"
+#include "tools/common/figure_checks.h"
+#include "tools/solver/cli_options.h"
+#include "tools/solver/figure_source.h"
 
 #include "data/catalogue.h"
 
@@ -27,7 +27,8 @@ int fail(int status, const std::string& message)
     return status;
 }
 
-std::string gridText(const solver::Figure& figure, const solver::Tiling& tiling, const std::vector<char>& letters)
+std::string gridText(const solver::Figure& figure, const solver::Tiling& tiling,
+                     const std::vector<char>& letters)
 {
     std::vector<std::vector<int>> grid(static_cast<size_t>(figure.height),
                                        std::vector<int>(static_cast<size_t>(figure.width), -1));
@@ -79,7 +80,8 @@ int run(const solver::CliOptions& options)
         }
         label = "the figure in " + options.gridFile;
     } else {
-        solver::CatalogueFigure found = solver::readCatalogueFigure(options.cataloguePath, options.figureName);
+        solver::CatalogueFigure found =
+            solver::readCatalogueFigure(options.cataloguePath, options.figureName);
         rows = std::move(found.rows);
         cellCount = found.cellCount;
         width = found.width;
@@ -103,7 +105,8 @@ int run(const solver::CliOptions& options)
     const std::optional<solver::Tiling> tiling = solver::solveOne(figure, pieces);
     if (!tiling)
         return fail(1, label + " has no solution");
-    std::cout << gridText(figure, *tiling, options.numbers ? std::vector<char>{} : solver::pentominoLetters(pieces));
+    std::cout << gridText(figure, *tiling,
+                          options.numbers ? std::vector<char>{} : solver::pentominoLetters(pieces));
     return 0;
 }
 
@@ -113,9 +116,9 @@ int main(int argc, char** argv)
 {
     try {
         std::string error;
-        const std::optional<solver::CliOptions> options = solver::parseCliOptions(
-            std::vector<std::string>(argv + 1, argv + argc), PENTOMINO_DEFAULT_CATALOGUE, PENTOMINO_DEFAULT_PIECES,
-            error);
+        const std::optional<solver::CliOptions> options =
+            solver::parseCliOptions(std::vector<std::string>(argv + 1, argv + argc),
+                                    PENTOMINO_DEFAULT_CATALOGUE, PENTOMINO_DEFAULT_PIECES, error);
         if (!options) {
             std::cerr << "pentomino-solve: " << error << "\n\n" << solver::CliUsage;
             return 2;
