@@ -1,89 +1,30 @@
 // pentomino-solve as a user runs it: figures from the catalogue (names in UTF-8, the text in
 // Windows-1252) and from grid files, and the errors for figures it cannot solve.
+#include "tests/support/tool_run.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = ToolOutcome;
 
-std::string readAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string quoted(const std::string& arg)
-{
-    std::string q = "'";
-    for (char c : arg)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-class SolveCommand : public testing::Test {
+class SolveCommand : public ToolRun {
 protected:
-    void SetUp() override
-    {
-        // A folder of this run alone: the same test of another build, running at the same time,
-        // would otherwise write and remove the same files.
-        std::string folder = (fs::path(testing::TempDir()) / "pentomino-solve-XXXXXX").string();
-        ASSERT_NE(mkdtemp(folder.data()), nullptr) << folder;
-        m_dir = folder;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     fs::path write(const std::string& name, const std::string& bytes)
     {
-        const fs::path path = m_dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        const fs::path file = path(name);
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
     }
 
-    Outcome solve(const std::vector<std::string>& args)
-    {
-        std::string command = quoted(PENTOMINO_SOLVE_PATH);
-        for (const std::string& a : args)
-            command.append(" ").append(quoted(a));
-        const fs::path out = m_dir / "stdout";
-        const fs::path err = m_dir / "stderr";
-        // appended piece by piece: GCC 12 warns falsely on "literal" + std::string here
-        command.append(" >").append(quoted(out.string())).append(" 2>").append(quoted(err.string()));
-        const int raw = std::system(command.c_str());
-        Outcome r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = readAll(out);
-        r.err = readAll(err);
-        return r;
-    }
-
-    fs::path m_dir;
+    Outcome solve(const std::vector<std::string>& args) { return run(PENTOMINO_SOLVE_PATH, args); }
 };
-
-std::string rows(int width, int height)
-{
-    std::string text;
-    for (int i = 0; i < height; ++i)
-        text += std::string(size_t(width), '#') + "\r\n";
-    return text;
-}
 
 // The letters of a printed grid and how often each comes.
 std::map<char, int> letterCounts(const std::string& grid)
@@ -102,14 +43,14 @@ TEST_F(SolveCommand, RefusesFiguresItCannotSolve)
         std::string grid;
         std::string message;
     };
-    std::string detached = rows(10, 5) + "#########.\r\n.\r\n..........#\r\n";
+    std::string detached = cellRows(10, 5) + "#########.\r\n.\r\n..........#\r\n";
     const std::vector<Case> cases{
-        {"59 cells", rows(10, 5) + "#########\r\n", "has 59 cells, not 60"},
-        {"61 cells", rows(10, 6) + "#\r\n", "has 61 cells, not 60"},
-        {"a letter among the cells", rows(10, 2) + "##x#######\r\n" + rows(10, 3),
+        {"59 cells", cellRows(10, 5) + "#########\r\n", "has 59 cells, not 60"},
+        {"61 cells", cellRows(10, 6) + "#\r\n", "has 61 cells, not 60"},
+        {"a letter among the cells", cellRows(10, 2) + "##x#######\r\n" + cellRows(10, 3),
          "holds 'x' in row 3, column 3"},
-        {"a space", "########## \r\n" + rows(10, 5), "holds ' ' in row 1, column 11"},
-        {"a byte outside ASCII", rows(10, 6) + "\xE4\r\n", "holds 0xE4 in row 7, column 1"},
+        {"a space", "########## \r\n" + cellRows(10, 5), "holds ' ' in row 1, column 11"},
+        {"a byte outside ASCII", cellRows(10, 6) + "\xE4\r\n", "holds 0xE4 in row 7, column 1"},
         {"a cell no piece can reach", detached, "has no solution"},
         {"two strips 2 x 15",
          "###############\r\n###############\r\n.\r\n###############\r\n###############\r\n",
@@ -131,7 +72,7 @@ TEST_F(SolveCommand, RefusesFiguresItCannotSolve)
 
 TEST_F(SolveCommand, PrintsOneSolutionAsAGridOfLetters)
 {
-    const Outcome r = solve({"--file", write("grid.txt", rows(10, 6)).string()});
+    const Outcome r = solve({"--file", write("grid.txt", cellRows(10, 6)).string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 6);
     EXPECT_EQ(r.out.find('\n'), 10u);
@@ -145,7 +86,7 @@ TEST_F(SolveCommand, PrintsOneSolutionAsAGridOfLetters)
 
 TEST_F(SolveCommand, PrintsPieceNumbersOnRequest)
 {
-    const Outcome r = solve({"--numbers", "--file", write("grid.txt", rows(20, 3)).string()});
+    const Outcome r = solve({"--numbers", "--file", write("grid.txt", cellRows(20, 3)).string()});
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream in(r.out);
     std::map<int, int> counts;
@@ -161,7 +102,8 @@ TEST_F(SolveCommand, PrintsPieceNumbersOnRequest)
 TEST_F(SolveCommand, KeepsThePlacesWithoutCellsInTheGrid)
 {
     // two rectangles 5 x 6, one above the other
-    const Outcome r = solve({"--file", write("grid.txt", rows(6, 5) + ".\r\n" + rows(6, 5)).string()});
+    const Outcome r =
+        solve({"--file", write("grid.txt", cellRows(6, 5) + ".\r\n" + cellRows(6, 5)).string()});
     ASSERT_EQ(r.status, 0) << r.err;
     std::istringstream in(r.out);
     std::vector<std::string> lines;
@@ -176,7 +118,7 @@ TEST_F(SolveCommand, CountsTheSolutionsOfACatalogueFigureNamedInUtf8)
     // "Längliches Rechteck" in Windows-1252, as the catalogue stores it
     const std::string catalogue = "L\xE4ngliches Rechteck\ty1\r\nQuadrat\ty2\r\n[Quadrat\r\n#\r\n"
                                   "[L\xE4ngliches Rechteck\r\n"
-                                  + rows(20, 3) + "[\r\n";
+                                  + cellRows(20, 3) + "[\r\n";
     const Outcome r = solve(
         {"--catalogue", write("catalogue.txt", catalogue).string(), "--count", "L\xC3\xA4ngliches Rechteck"});
     ASSERT_EQ(r.status, 0) << r.err;

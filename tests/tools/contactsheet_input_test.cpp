@@ -2,7 +2,7 @@
 // (and the figure where there is one), exit status 1 and no sheet. A catalogue the game loads
 // with figures that are off still gets its sheet, the faults in red and exit status 2.
 #include "tests/support/case_name.h"
-#include "tests/tools/tool_run.h"
+#include "tests/support/tool_run.h"
 
 #include <filesystem>
 

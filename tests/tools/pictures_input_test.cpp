@@ -2,7 +2,7 @@
 // entries that clash or lack a TAB, figures the solver would refuse as well (named with their
 // cause, not as "no solution"), unreadable texts and an output folder that cannot be made.
 #include "tests/support/case_name.h"
-#include "tests/tools/tool_run.h"
+#include "tests/support/tool_run.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // pentomino-solve on input it must refuse: endless devices, files far larger than any text of
 // the game, folders, empty and cut-short texts, and catalogue figures the game cannot hold.
 #include "tests/support/case_name.h"
-#include "tests/tools/tool_run.h"
+#include "tests/support/tool_run.h"
 
 namespace {
 
