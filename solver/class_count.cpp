@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 namespace solver {
@@ -133,8 +134,12 @@ ClassCount runParts(const PlacementTable& table, std::vector<PlainPart> parts, u
     };
     {
         std::vector<std::jthread> workers;
-        for (unsigned t = 1; t < threads; ++t)
-            workers.emplace_back(work, std::ref(sums[t]));
+        // Where the system gives no more threads, those already running and this one share all parts.
+        try {
+            for (unsigned t = 1; t < threads; ++t)
+                workers.emplace_back(work, std::ref(sums[t]));
+        } catch (const std::system_error&) {
+        }
         work(sums[0]);
     }
     ClassCount total;
