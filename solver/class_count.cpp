@@ -22,6 +22,12 @@ struct PlainPart {
     uint64_t tilingsEach = 1;
 };
 
+// A part whose symmetries `group` are still to be broken.
+struct SymmetricPart {
+    PlainPart at;
+    std::vector<int> group;
+};
+
 uint64_t plainCount(const PlacementTable& table, uint64_t occupied, uint32_t freePieces)
 {
     uint64_t count = 0;
@@ -54,12 +60,18 @@ int pieceToLayFirst(const PlacementTable& table, uint64_t occupied, uint32_t fre
 }
 
 // Breaks the symmetries as the header says, adding to `whole` what needs no search and to
-// `parts` the plain searches left.
+// `parts` the plain searches left. Once `levels` pieces are laid here, parts with symmetries
+// left go to `later` instead (where `later` is given).
 void breakSymmetries(const SearchBoard& board, const PlacementTable& table, const PlainPart& at,
-                     const std::vector<int>& group, ClassCount& whole, std::vector<PlainPart>& parts)
+                     const std::vector<int>& group, ClassCount& whole, std::vector<PlainPart>& parts,
+                     int levels = -1, std::vector<SymmetricPart>* later = nullptr)
 {
     if (group.size() <= 1) {
         parts.push_back(at);
+        return;
+    }
+    if (levels == 0 && later != nullptr && at.freePieces != 0) {
+        later->push_back({at, group});
         return;
     }
     if (at.freePieces == 0) { // the board is full and the tiling is its own image
@@ -87,7 +99,7 @@ void breakSymmetries(const SearchBoard& board, const PlacementTable& table, cons
                 keeping.push_back(g);
         // the orbit has group.size() / keeping.size() placements, each with as many tilings
         const PlainPart next{at.occupied | mask, rest, at.tilingsEach * (group.size() / keeping.size())};
-        breakSymmetries(board, table, next, keeping, whole, parts);
+        breakSymmetries(board, table, next, keeping, whole, parts, levels - 1, later);
     }
 }
 
@@ -111,10 +123,23 @@ void splitPart(const PlacementTable& table, const PlainPart& at, std::vector<Pla
 // Enough parts that threads finishing early find more work; each split costs next to nothing
 // beside the searches.
 constexpr size_t PartsPerThread = 64;
+// How many pieces the caller lays while breaking symmetries before the threads take over: enough
+// parts that no one of them holds most of the work.
+constexpr int SharedAfterLevels = 2;
 // Below this many empty cells a count takes well under a millisecond, less than starting threads.
 constexpr int CellsWorthThreads = 40;
 
-ClassCount runParts(const PlacementTable& table, std::vector<PlainPart> parts, unsigned threads)
+// Adds the tilings of the plain search `part` to `sum`.
+void countPart(const PlacementTable& table, const PlainPart& part, ClassCount& sum)
+{
+    const uint64_t n = plainCount(table, part.occupied, part.freePieces);
+    sum.tilings += n * part.tilingsEach;
+    sum.classes += n;
+}
+
+// Counts the parts with symmetries left (each on one thread, from the first) and the plain parts.
+ClassCount runParts(const SearchBoard& board, const PlacementTable& table, std::vector<PlainPart> parts,
+                    const std::vector<SymmetricPart>& later, unsigned threads)
 {
     // Each round of splitting goes one piece deeper; a part whose board is full counts once.
     for (int round = 0; round < 3 && parts.size() < PartsPerThread * threads; ++round) {
@@ -126,10 +151,15 @@ ClassCount runParts(const PlacementTable& table, std::vector<PlainPart> parts, u
     std::atomic<size_t> next{0};
     std::vector<ClassCount> sums(threads);
     auto work = [&](ClassCount& sum) {
-        for (size_t i = next++; i < parts.size(); i = next++) {
-            const uint64_t n = plainCount(table, parts[i].occupied, parts[i].freePieces);
-            sum.tilings += n * parts[i].tilingsEach;
-            sum.classes += n;
+        for (size_t i = next++; i < later.size() + parts.size(); i = next++) {
+            if (i >= later.size()) {
+                countPart(table, parts[i - later.size()], sum);
+                continue;
+            }
+            std::vector<PlainPart> own;
+            breakSymmetries(board, table, later[i].at, later[i].group, sum, own);
+            for (const PlainPart& p : own)
+                countPart(table, p, sum);
         }
     };
     {
@@ -157,19 +187,20 @@ ClassCount countClasses(const SearchBoard& board, const PlacementTable& table, u
 {
     ClassCount total;
     std::vector<PlainPart> parts;
-    breakSymmetries(board, table, {occupied, freePieces, 1}, group, total, parts);
     const int emptyCells = board.cellCount() - std::popcount(occupied);
     if (emptyCells < CellsWorthThreads)
         threads = 1;
-    if (threads <= 1 || parts.empty()) {
-        for (const PlainPart& p : parts) {
-            const uint64_t n = plainCount(table, p.occupied, p.freePieces);
-            total.tilings += n * p.tilingsEach;
-            total.classes += n;
-        }
+    if (threads <= 1) {
+        breakSymmetries(board, table, {occupied, freePieces, 1}, group, total, parts);
+        for (const PlainPart& p : parts)
+            countPart(table, p, total);
         return total;
     }
-    const ClassCount shared = runParts(table, std::move(parts), threads);
+    // Breaking the symmetries costs as much as a search on long narrow boards, whose pieces often
+    // lie symmetrically: past the first pieces the threads share that work too.
+    std::vector<SymmetricPart> later;
+    breakSymmetries(board, table, {occupied, freePieces, 1}, group, total, parts, SharedAfterLevels, &later);
+    const ClassCount shared = runParts(board, table, std::move(parts), later, threads);
     total.tilings += shared.tilings;
     total.classes += shared.classes;
     return total;

@@ -1,9 +1,9 @@
 // Counting tilings once per class of the figure's symmetries, without visiting every tiling.
 // One piece is laid first, in one placement of each orbit that the symmetries form on its
 // placements; what remains is counted with the symmetries that keep that placement, again the
-// same way, until none but the identity is left and a plain search counts. The plain searches
-// are split further and shared out among worker threads when the board is large enough to
-// pay for them.
+// same way, until none but the identity is left and a plain search counts. When the board is
+// large enough to pay for threads, they share the plain searches (split further) and, past the
+// first pieces, the breaking of symmetries too.
 #pragma once
 
 #include "board.h"
