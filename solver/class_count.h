@@ -1,7 +1,9 @@
 // Counting tilings once per class of the figure's symmetries, without visiting every tiling.
 // One piece is laid first, in one placement of each orbit that the symmetries form on its
 // placements; what remains is counted with the symmetries that keep that placement, again the
-// same way, until none but the identity is left and a plain search counts.
+// same way, until none but the identity is left and a plain search counts. When the board is
+// large enough to pay for threads, they share the plain searches (split further) and, past the
+// first pieces, the breaking of symmetries too.
 #pragma once
 
 #include "board.h"
@@ -20,7 +22,9 @@ struct ClassCount {
 // Counts the tilings of the cells outside `occupied` by the pieces in `freePieces`, and their
 // classes under `group` (indices into board.symmetries(), the identity among them; every member
 // must map `occupied` onto itself). The pieces' cells must add up to the empty cells.
+// `threads` is the most threads the count may use (1 = only the caller's); the result does not
+// depend on it.
 ClassCount countClasses(const SearchBoard& board, const PlacementTable& table, uint64_t occupied,
-                        uint32_t freePieces, const std::vector<int>& group);
+                        uint32_t freePieces, const std::vector<int>& group, unsigned threads = 1);
 
 } // namespace solver

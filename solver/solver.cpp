@@ -6,13 +6,19 @@
 #include "placements.h"
 #include "search.h"
 
+#include <algorithm>
 #include <bit>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 
 namespace solver {
 
 namespace {
+
+// The count shares its searches among at most this many threads: enough to bring the large
+// boards down to a few milliseconds without crowding out the rest of a shared machine.
+constexpr unsigned MaxCountThreads = 8;
 
 // False when the pieces cannot fill the figure exactly, wherever they lie.
 // throws std::invalid_argument for a piece without cells
@@ -72,7 +78,9 @@ SolutionCount countSolutions(const Figure& figure, const std::vector<Shape>& pie
         return result;
     std::vector<int> group(board.symmetries().size());
     std::iota(group.begin(), group.end(), 0);
-    const ClassCount counts = countClasses(board, table, 0, allPieces(pieces.size()), group);
+    const ClassCount counts =
+        countClasses(board, table, 0, allPieces(pieces.size()), group,
+                     std::clamp(std::thread::hardware_concurrency(), 1u, MaxCountThreads));
     result.tilings = counts.tilings;
     result.upToSymmetry = counts.classes;
     return result;

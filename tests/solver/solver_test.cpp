@@ -2,6 +2,7 @@
 // without one, and the limits.
 #include "pictures.h"
 
+#include "solver/class_count.h"
 #include "solver/solver.h"
 #include "solver/solver_limits.h"
 #include "tests/support/case_name.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -102,6 +104,25 @@ TEST(CountSolutions, CountsEachClassOnceAlsoWhereASymmetryKeepsATiling)
         const solver::SolutionCount count = solver::countSolutions(solver::parseFigure(c.rows), c.pieces);
         EXPECT_EQ(count.tilings, c.tilings) << c.name;
         EXPECT_EQ(count.upToSymmetry, c.upToSymmetry) << c.name;
+    }
+}
+
+TEST(CountClasses, GivesTheSameCountsOnAnyNumberOfThreads)
+{
+    // the square keeps symmetries after its first piece, the strip is split into many small parts
+    for (const auto& rows : {SquareWithHole, rectangle(15, 4)}) {
+        const solver::SearchBoard board(solver::parseFigure(rows));
+        const solver::PlacementTable table(board, pentominoes());
+        std::vector<int> group(board.symmetries().size());
+        std::iota(group.begin(), group.end(), 0);
+        const solver::ClassCount alone = solver::countClasses(board, table, 0, 0xfff, group, 1);
+        for (const unsigned threads : {2u, 8u}) {
+            const solver::ClassCount shared = solver::countClasses(board, table, 0, 0xfff, group, threads);
+            EXPECT_EQ(shared.tilings, alone.tilings)
+                << rows.front().size() << " wide, " << threads << " threads";
+            EXPECT_EQ(shared.classes, alone.classes)
+                << rows.front().size() << " wide, " << threads << " threads";
+        }
     }
 }
 
