@@ -43,24 +43,31 @@ std::vector<uint64_t> placementsOf(const solver::Figure& figure, const solver::S
 
 } // namespace
 
-std::vector<CorpusFigure> CorpusFigures()
+ShippedTexts::ShippedTexts()
 {
-    StringList pieceText;
-    StringList figureText;
     LoadCompressedText(pieceText, "pento");
     LoadCompressedText(figureText, "pentx");
-    StringList list;
     FillFigureList(figureText, list);
+}
 
+PlayState SetUpFigure(const ShippedTexts& texts, int entry)
+{
+    PlayState state;
+    resetDrawOrder(state);
+    ReadPieceSet(texts.pieceText, state);
+    ReadFigure(texts.figureText, texts.list, entry, state);
+    return state;
+}
+
+std::vector<CorpusFigure> CorpusFigures()
+{
+    const ShippedTexts texts;
     std::vector<CorpusFigure> figures;
-    for (int i = 0; i < list.count(); ++i) {
-        PlayState state;
-        resetDrawOrder(state);
-        ReadPieceSet(pieceText, state);
-        ReadFigure(figureText, list, i, state);
+    for (int i = 0; i < texts.list.count(); ++i) {
+        const PlayState state = SetUpFigure(texts, i);
         std::optional<CompletionBoard> board = ReadCompletionBoard(state, 979, 573);
         if (!board)
-            throw std::runtime_error("figure " + list.get(i) + " is not for the solver");
+            throw std::runtime_error("figure " + texts.list.get(i) + " is not for the solver");
         const auto start = std::chrono::steady_clock::now();
         std::optional<solver::CompletionIndex> index =
             solver::CompletionIndex::build(board->figure, board->pieces);

@@ -4,7 +4,9 @@
 // or where it leaves the rest unfillable). The same seed gives the same corpus.
 #pragma once
 
+#include "platform/core/stringlist.h"
 #include "play/completion_board.h"
+#include "play/playstate.h"
 #include "solver/completion.h"
 
 #include <cstdint>
@@ -21,6 +23,17 @@ struct CorpusState {
     std::vector<solver::LaidPiece> placed;
     bool completable = false;
 };
+
+// The built-in texts and the figure list, read once.
+struct ShippedTexts {
+    StringList pieceText;
+    StringList figureText;
+    StringList list;
+    ShippedTexts();
+};
+
+// The play state as the set-up leaves it for entry `entry` of the list.
+PlayState SetUpFigure(const ShippedTexts& texts, int entry);
 
 // The 100 figures of the built-in catalogue, each with its index built once.
 std::vector<CorpusFigure> CorpusFigures();

@@ -6,11 +6,7 @@
 // tilings checked against the solver's count (a difference fails those benchmarks).
 #include "board_corpus.h"
 
-#include "data/catalogue.h"
-#include "data/compressedtext.h"
-#include "data/pieceset.h"
 #include "play/completion_text.h"
-#include "play/setup.h"
 #include "solver/solver.h"
 
 #include <benchmark/benchmark.h>
@@ -143,19 +139,7 @@ void BM_Enumeration(benchmark::State& state, Statistic statistic)
 // What the window does on the GUI thread before it asks: the play state read as a board.
 void BM_ReadCompletionBoard(benchmark::State& state)
 {
-    static const PlayState start = [] {
-        StringList pieceText;
-        StringList figureText;
-        LoadCompressedText(pieceText, "pento");
-        LoadCompressedText(figureText, "pentx");
-        StringList list;
-        FillFigureList(figureText, list);
-        PlayState s;
-        resetDrawOrder(s);
-        ReadPieceSet(pieceText, s);
-        ReadFigure(figureText, list, 0, s);
-        return s;
-    }();
+    static const PlayState start = SetUpFigure(ShippedTexts(), 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadCompletionBoard(start, 979, 573));
 }
