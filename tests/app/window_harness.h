@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -56,6 +57,22 @@ Tpentoform::TextLoader LoaderWithCatalogue(std::vector<std::string> catalogue);
 // Creates the main window (as the program's `pentoform`), shows it and waits until its first
 // activation has run the start-up. Returns null, with a test failure, if it never activates.
 std::unique_ptr<Tpentoform> StartWindow(const Tpentoform::TextLoader& loader = {});
+
+// A fixture with the main window started on the built-in texts; `log` holds the message boxes
+// shown after the start-up.
+class StartedWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = StartWindow();
+        ASSERT_NE(window, nullptr);
+        log.clear();
+    }
+    void TearDown() override { window.reset(); }
+
+    MessageLog log;
+    std::unique_ptr<Tpentoform> window;
+};
 
 // Gives `widget` the keyboard focus and waits until it has it.
 bool FocusOn(QWidget* widget);

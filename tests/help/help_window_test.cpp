@@ -83,19 +83,7 @@ QString howToPlay()
 
 } // namespace
 
-class HelpWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        window = StartWindow();
-        ASSERT_NE(window, nullptr);
-        log.clear();
-    }
-    void TearDown() override { window.reset(); }
-
-    MessageLog log;
-    std::unique_ptr<Tpentoform> window;
-};
+class HelpWindow : public StartedWindowTest {};
 
 TEST_F(HelpWindow, FOneOpensItModalWithItsCaptionFromEveryFocus)
 {

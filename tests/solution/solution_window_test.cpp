@@ -55,19 +55,7 @@ Seen lookAtSolution(QPushButton* button, const std::function<void(Tzusatzbild2&)
 
 } // namespace
 
-class SolutionWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        window = StartWindow();
-        ASSERT_NE(window, nullptr);
-        log.clear();
-    }
-    void TearDown() override { window.reset(); }
-
-    MessageLog log;
-    std::unique_ptr<Tpentoform> window;
-};
+class SolutionWindow : public StartedWindowTest {};
 
 TEST_F(SolutionWindow, IsSizedToThePictureOfTheSelectedFigure)
 {
