@@ -24,9 +24,10 @@ private:
     // How many levels of the search its progress is read from, and how often.
     static constexpr int TrackedDepths = 3;
     static constexpr uint64_t CheckEvery = 4096;
-    // The search gives up when its progress says it would take more than this many times its
-    // steps. The reading errs both ways by a few times; measured over the symmetric figures of
-    // the catalogue, a tighter bound loses too many of the counts this search does best.
+    // The search gives up when its progress reads a whole search of more than this many times
+    // the steps allowed. The reading errs both ways by a few times; over the symmetric figures of
+    // the catalogue, 1.5 keeps the counts this search does faster and drops most of the others
+    // within a few thousand steps.
     static constexpr double GiveUpAbove = 1.5;
 
     // The same order as Search: the lowest empty bit, pieces by index, placements in table order.
@@ -93,8 +94,9 @@ private:
         }
     }
 
-    // Knuth's reading of a search tree's size from the path taken: the share done is the choices
-    // finished at each tracked level, each level's worth a share of its parent's option.
+    // A reading of the tree's size in the manner of Knuth's estimate, from the path taken: the
+    // share done is the choices finished at each tracked level, each worth an equal part of its
+    // parent's choice.
     bool worthGoingOn() const
     {
         if (m_steps >= m_limit)
