@@ -93,9 +93,8 @@ PlacementTable::PlacementTable(const SearchBoard& board, const std::vector<Shape
     for (int cell = n - 1; cell >= 0; --cell) {
         const std::vector<Filed>& here = byCell[static_cast<size_t>(cell)];
         for (auto f = here.rbegin(); f != here.rend(); ++f)
-            eachWindow(*f, [&](uint32_t window) {
-                m_masks[--m_bounds[boundOf(cell, window, f->piece)]] = f->mask;
-            });
+            eachWindow(
+                *f, [&](uint32_t window) { m_masks[--m_bounds[boundOf(cell, window, f->piece)]] = f->mask; });
     }
 }
 
