@@ -68,8 +68,15 @@ private:
                     ++m_done[d];
                     if (d + 1 < TrackedDepths)
                         m_options[d + 1] = 0; // no longer inside that child
-                } else if (!step<false>(occupied | mask, rest, depth + 1)) {
-                    return false;
+                } else {
+                    // Where no free piece is filed under the next empty cell, the branch ends
+                    // without a step: most branches of a narrow figure end so.
+                    const uint64_t next = occupied | mask;
+                    if (rest != 0
+                        && (m_table.piecesIn(m_table.slot(std::countr_one(next), next)) & rest) == 0)
+                        continue;
+                    if (!step<false>(next, rest, depth + 1))
+                        return false;
                 }
             }
         }
