@@ -57,7 +57,8 @@ static void normalize(struct Shape* s)
         s->y[i] -= minY;
     }
     for (int i = 1; i < s->count; ++i)
-        for (int j = i; j > 0 && (s->x[j] < s->x[j - 1] || (s->x[j] == s->x[j - 1] && s->y[j] < s->y[j - 1])); --j) {
+        for (int j = i; j > 0 && (s->x[j] < s->x[j - 1] || (s->x[j] == s->x[j - 1] && s->y[j] < s->y[j - 1]));
+             --j) {
             int t = s->x[j];
             s->x[j] = s->x[j - 1];
             s->x[j - 1] = t;
@@ -159,7 +160,9 @@ int main(int argc, char** argv)
     while (fgets(line, sizeof line, pieceFile) != NULL) {
         struct Shape s = {0};
         int used = 0;
-        for (const char* p = line; s.count < MaxPieceCells && sscanf(p, "%d,%d%n", &s.x[s.count], &s.y[s.count], &used) == 2; p += used)
+        for (const char* p = line;
+             s.count < MaxPieceCells && sscanf(p, "%d,%d%n", &s.x[s.count], &s.y[s.count], &used) == 2;
+             p += used)
             ++s.count;
         if (s.count == 0)
             continue;
@@ -170,7 +173,8 @@ int main(int argc, char** argv)
     fclose(pieceFile);
     if (pieceCount == 0)
         return 2;
-    search(cells == 64 ? 0 : ~UINT64_C(0) << cells, pieceCount == 32 ? ~UINT32_C(0) : (UINT32_C(1) << pieceCount) - 1);
+    search(cells == 64 ? 0 : ~UINT64_C(0) << cells,
+           pieceCount == 32 ? ~UINT32_C(0) : (UINT32_C(1) << pieceCount) - 1);
     printf("%llu\n", (unsigned long long)tilings);
     return 0;
 }
