@@ -75,18 +75,16 @@ PlacementTable::PlacementTable(const SearchBoard& board, const std::vector<Shape
     };
     for (int cell = 0; cell < n; ++cell)
         for (const Filed& f : byCell[static_cast<size_t>(cell)])
-            eachWindow(f, [&](uint32_t window) { ++m_bounds[boundOf(cell, window, f.piece)]; });
+            eachWindow(f, [&](uint32_t window) {
+                ++m_bounds[boundOf(cell, window, f.piece)];
+                m_piecesIn[(static_cast<size_t>(cell) << WindowBits) | window] |= uint32_t(1) << f.piece;
+            });
     // Each bound becomes the end of its run; the last bound of a slot counts nothing and so
     // holds the slot's end.
     uint32_t sum = 0;
-    for (size_t slot = 0; slot < slots; ++slot) {
-        uint32_t* bound = m_bounds.data() + slot * m_boundsPerSlot;
-        for (size_t p = 0; p < m_boundsPerSlot; ++p) {
-            if (bound[p] != 0)
-                m_piecesIn[slot] |= uint32_t(1) << p;
-            sum += bound[p];
-            bound[p] = sum;
-        }
+    for (uint32_t& bound : m_bounds) {
+        sum += bound;
+        bound = sum;
     }
     // Filled backwards, so that each run keeps the placements' order and its bound comes down
     // to its start.
