@@ -20,14 +20,17 @@ struct ClassCount {
     uint64_t classes = 0; // tilings counted once per class
 };
 
-// How a count spends its effort; the result does not depend on it. The defaults are those
-// measured best for a whole pentomino-solve process.
+// How a count spends its effort; the result does not depend on it.
 struct CountPlan {
     // The most threads the count may use (1 = only the caller's).
     unsigned threads = 1;
     // About the most steps of the one plain search tried first (0 = none); where its progress
-    // shows that it would take more, the count breaks the symmetries as above.
-    uint64_t plainSteps = uint64_t(1) << 17;
+    // shows that it would take more, the count breaks the symmetries as above. The default was
+    // measured over the symmetric figures of the catalogue and the benchmark's boards: 3 x 20
+    // takes about 24,000 steps, and most figures this way does not suit are dropped within the
+    // first 4,096; half as many steps lose the chess queen and king, twice as many slow down
+    // the crown.
+    uint64_t plainSteps = uint64_t(1) << 16;
 };
 
 // Counts the tilings of the cells outside `occupied` by the pieces in `freePieces`, and their
