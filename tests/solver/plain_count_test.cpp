@@ -66,7 +66,7 @@ TEST(CountByPlainSearch, MatchesTheCountWithSymmetriesBroken)
 
 TEST(CountByPlainSearch, GivesUpWhereTheSearchWouldRunLong)
 {
-    // 26 million steps: the progress shows it within the first few thousand
+    // millions of steps: the progress shows it within the first few thousand
     const solver::SearchBoard board(solver::parseFigure(rectangle(10, 6)));
     const solver::PlacementTable table(board, pentominoes());
     EXPECT_FALSE(solver::countByPlainSearch(board, table, 0, 0xfff, wholeGroup(board), 100000));
