@@ -82,15 +82,6 @@ SearchBoard::SearchBoard(const Figure& figure) : m_cells(figure.cells)
     }
 }
 
-int SearchBoard::bitAt(const Cell& c) const
-{
-    const int x = c.x - m_left;
-    const int y = c.y - m_top;
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
-        return -1;
-    return m_bitAt[static_cast<size_t>(y * m_width + x)];
-}
-
 uint64_t SearchBoard::image(uint64_t mask, int g) const
 {
     const std::vector<int>& perm = m_symmetries[static_cast<size_t>(g)];

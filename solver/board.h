@@ -24,7 +24,15 @@ public:
     // The index in Figure::cells of the cell a bit stands for.
     int cellOfBit(int bit) const { return m_cellOfBit[static_cast<size_t>(bit)]; }
     // The bit of a cell given in the figure's own coordinates, -1 where the figure has no cell.
-    int bitAt(const Cell& c) const;
+    // Inline: the placement table asks it for every cell of every placement tried.
+    int bitAt(const Cell& c) const
+    {
+        const int x = c.x - m_left;
+        const int y = c.y - m_top;
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+            return -1;
+        return m_bitAt[static_cast<size_t>(y * m_width + x)];
+    }
 
     // One per symmetry of the figure, identity first: where each bit goes.
     const std::vector<std::vector<int>>& symmetries() const { return m_symmetries; }

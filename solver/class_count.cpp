@@ -1,5 +1,6 @@
 #include "class_count.h"
 
+#include "plain_count.h"
 #include "search.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -183,8 +185,13 @@ ClassCount runParts(const SearchBoard& board, const PlacementTable& table, std::
 } // namespace
 
 ClassCount countClasses(const SearchBoard& board, const PlacementTable& table, uint64_t occupied,
-                        uint32_t freePieces, const std::vector<int>& group, unsigned threads)
+                        uint32_t freePieces, const std::vector<int>& group, const CountPlan& plan)
 {
+    if (plan.plainSteps > 0)
+        if (const std::optional<ClassCount> quick =
+                countByPlainSearch(board, table, occupied, freePieces, group, plan.plainSteps))
+            return *quick;
+    unsigned threads = plan.threads;
     ClassCount total;
     std::vector<PlainPart> parts;
     const int emptyCells = board.cellCount() - std::popcount(occupied);

@@ -44,7 +44,12 @@ private:
                     m_piece[static_cast<size_t>(depth)] = piece;
                     m_mask[static_cast<size_t>(depth)] = mask;
                 }
-                if (step(occupied | mask, rest, depth + 1))
+                // Where no free piece is filed under the next empty cell, the branch ends here
+                // without a call: about half of all branches end so.
+                const uint64_t next = occupied | mask;
+                if (rest != 0 && (m_table.piecesIn(m_table.slot(std::countr_one(next), next)) & rest) == 0)
+                    continue;
+                if (step(next, rest, depth + 1))
                     return true;
             }
         }

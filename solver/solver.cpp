@@ -78,9 +78,9 @@ SolutionCount countSolutions(const Figure& figure, const std::vector<Shape>& pie
         return result;
     std::vector<int> group(board.symmetries().size());
     std::iota(group.begin(), group.end(), 0);
-    const ClassCount counts =
-        countClasses(board, table, 0, allPieces(pieces.size()), group,
-                     std::clamp(std::thread::hardware_concurrency(), 1u, MaxCountThreads));
+    CountPlan plan;
+    plan.threads = std::clamp(std::thread::hardware_concurrency(), 1u, MaxCountThreads);
+    const ClassCount counts = countClasses(board, table, 0, allPieces(pieces.size()), group, plan);
     result.tilings = counts.tilings;
     result.upToSymmetry = counts.classes;
     return result;

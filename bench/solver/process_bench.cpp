@@ -1,6 +1,7 @@
 // Whole processes, the way a user meets the command-line solver: pentomino-solve --count on a
-// grid file against the reference search built as a program of its own (reference-count), run
-// in turn on the same board, so that both see the same machine.
+// grid file against the reference search built as a program of its own (reference-count) and
+// against a plain C first-empty-cell counter (bitmask-count), run in turn on the same board, so
+// that all see the same machine; and the floor of them all, a C program that only starts.
 #include "bench/solver/boards.h"
 
 #include <benchmark/benchmark.h>
@@ -105,9 +106,28 @@ void referenceProcess(benchmark::State& state, const char* name, const std::vect
     measure(state, {REFERENCE_PATH, inputs().grid(name, rows), inputs().pieces()});
 }
 
+void bitmaskProcess(benchmark::State& state, const char* name, const std::vector<std::string>& rows)
+{
+    measure(state, {BITMASK_PATH, inputs().grid(name, rows), inputs().pieces()});
+}
+
+void bareProcess(benchmark::State& state)
+{
+    measure(state, {BARE_PATH});
+}
+
+void helpProcess(benchmark::State& state)
+{
+    measure(state, {solvePath(), "--help"});
+}
+
 #define PROCESS_PAIR(name, rows)                                                                             \
     BENCHMARK_CAPTURE(countProcess, name, #name, rows)->Unit(benchmark::kMillisecond)->UseRealTime();        \
-    BENCHMARK_CAPTURE(referenceProcess, name, #name, rows)->Unit(benchmark::kMillisecond)->UseRealTime()
+    BENCHMARK_CAPTURE(referenceProcess, name, #name, rows)->Unit(benchmark::kMillisecond)->UseRealTime();    \
+    BENCHMARK_CAPTURE(bitmaskProcess, name, #name, rows)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+BENCHMARK(bareProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(helpProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 PROCESS_PAIR(Rectangle6x10, rectangle(10, 6));
 PROCESS_PAIR(Rectangle5x12, rectangle(12, 5));
