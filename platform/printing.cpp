@@ -33,7 +33,7 @@ Module& loadedModule()
 
 // The first folder that holds a module with both entry points wins. A failed search is not
 // remembered: the next print looks again.
-const Module& module()
+const Module& loadModule()
 {
     Module& module = loadedModule();
     if (module.withDialog != nullptr)
@@ -59,12 +59,12 @@ const Module& module()
 
 bool printPicture(const QImage& picture, const QString& title, QWidget* parent)
 {
-    return module().withDialog(&picture, &title, parent);
+    return loadModule().withDialog(&picture, &title, parent);
 }
 
 bool printPictureToPdf(const QImage& picture, const QString& path)
 {
-    return module().toPdf(&picture, &path);
+    return loadModule().toPdf(&picture, &path);
 }
 
 QStringList printModuleFolders()
