@@ -5,13 +5,13 @@
 
 #include "app/completion_view.h"
 #include "data/compressedtext.h"
+#include "data/iconpixels.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 
@@ -71,23 +71,9 @@ void Tpentoform::centreOnScreen()
 void Tpentoform::loadMainIcon()
 {
     // The icon is decoration: a build without it still runs.
-    const QString path = QStringLiteral(":/ICON/MAINICON");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFile::exists(QStringLiteral(":/ICON/MAINICON")))
         return;
-    // The resource's name has no suffix, so QIcon would ask the MIME database and then every
-    // image plug-in what its bytes are, loading them all at start-up. A PNG, which it is, goes
-    // straight to Qt's own reader; anything else takes the general way.
-    if (file.peek(8) == QByteArrayLiteral("\x89PNG\r\n\x1a\n")) {
-        QImageReader reader(&file, QByteArrayLiteral("png"));
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            setWindowIcon(QIcon(QPixmap::fromImage(image)));
-        return;
-    }
-    file.close();
-    const QIcon icon(path);
-    if (!icon.availableSizes().isEmpty() || !icon.pixmap(64, 64).isNull())
-        setWindowIcon(icon);
+    const QImage image = unpackIconPixels(findResource("ICON", "MAINICON"));
+    if (!image.isNull())
+        setWindowIcon(QIcon(QPixmap::fromImage(image)));
 }

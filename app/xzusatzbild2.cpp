@@ -5,15 +5,13 @@
 #include "platform/core/resources.h"
 #include "platform/fonts.h"
 #include "platform/menu.h"
+#include "platform/printing.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 
 std::string PictureName;
@@ -89,17 +87,7 @@ void Tzusatzbild2::printPicture()
 {
     if (m_picture.isNull())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QString::fromUtf8("Bild drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    const QSize size = m_picture.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(m_picture.rect());
-    painter.drawImage(0, 0, m_picture);
+    ::printPicture(m_picture, QString::fromUtf8("Bild drucken"), this);
 }
 
 void Tzusatzbild2::contextMenuEvent(QContextMenuEvent* event)

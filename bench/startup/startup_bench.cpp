@@ -1,6 +1,6 @@
 // Whole-process start-up on the offscreen platform: the game to its first painted board against
-// a bare Qt window and against one with controls like the game's, wall time and peak memory
-// (maxrss, reported as counters).
+// a bare Qt window, one with controls like the game's and the game's own window without its
+// start-up, wall time and peak memory (maxrss, reported as counters).
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -48,6 +48,10 @@ void BM_StartupBareQtControls(benchmark::State& state)
 {
     measure(state, CONTROLS_PATH);
 }
+void BM_GameWindowWithoutStartUp(benchmark::State& state)
+{
+    measure(state, WINDOW_PATH);
+}
 void BM_StartupToFirstPaint(benchmark::State& state)
 {
     measure(state, PROBE_PATH);
@@ -55,6 +59,7 @@ void BM_StartupToFirstPaint(benchmark::State& state)
 
 BENCHMARK(BM_StartupBareQt)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupBareQtControls)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameWindowWithoutStartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,9 +1,10 @@
 #!/bin/bash
-# deb_starts.sh OUT_DIR: the program unpacked from the Debian package starts and shows its main
-# window, then ends on SIGTERM. Once on the offscreen platform (alive for two seconds) and once
-# on a virtual X display, where the window itself is looked at: the fixed 982 x 708 client
-# area, the title and the 64 x 64 icon, and no second window (an error report at start-up
-# would be one).
+# deb_starts.sh OUT_DIR MODULE_FOLDER: the program unpacked from the Debian package starts and
+# shows its main window, then ends on SIGTERM; its print module lies in MODULE_FOLDER seen from
+# the program's folder, and the package depends on Qt's print support for it. The program runs
+# once on the offscreen platform (alive for two seconds) and once on a virtual X display, where
+# the window itself is looked at: the fixed 982 x 708 client area, the title and the 64 x 64
+# icon, and no second window (an error report at start-up would be one).
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
@@ -38,6 +39,7 @@ need xauth xauth
 need xwininfo x11-utils
 need xprop x11-utils
 out=$1
+modules=$2
 debs=("$out"/*.deb)
 root=$out/root
 rm -rf "$root"
@@ -48,6 +50,9 @@ program=$root/usr/games/pentomino
 depends=$(dpkg-deb -f "${debs[0]}" Depends)
 [[ $depends == *libqt6widgets6* ]] || fail "Depends lacks the Qt Widgets library: $depends"
 [[ $depends != *-dev* ]] || fail "Depends names development packages: $depends"
+[[ -f $root/usr/games/$modules/libpentomino-print.so ]] \
+    || fail "the package has no print module in /usr/games/$modules"
+[[ $depends == *libqt6printsupport6* ]] || fail "Depends lacks the print module's Qt print support: $depends"
 
 export XDG_RUNTIME_DIR=$out/runtime
 mkdir -p -m 0700 "$XDG_RUNTIME_DIR"

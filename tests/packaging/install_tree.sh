@@ -1,14 +1,18 @@
 #!/bin/bash
-# install_tree.sh BUILD_DIR SCRATCH_DIR: `cmake --install` into a scratch root puts the program
-# and its desktop integration in place; the menu entry and the metainfo pass the freedesktop and
-# AppStream validators, the icons have their sizes, and the manual page renders without warnings.
+# install_tree.sh BUILD_DIR SCRATCH_DIR MODULE_FOLDER: `cmake --install` into a scratch root
+# puts the program, its print module (in MODULE_FOLDER, seen from the program's folder, where
+# the program looks for it) and its desktop integration in place; the menu entry and the
+# metainfo pass the freedesktop and AppStream validators, the icons have their sizes, and the
+# manual page renders without warnings.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 build=$1
 root=$2/root
+modules=$3
 need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
 need groff groff-base
+need readelf binutils
 
 rm -rf "$root"
 mkdir -p "$root"
@@ -34,6 +38,11 @@ appstreamcli validate-tree --no-net "$usr" || fail "appstreamcli rejects the ins
 
 exec_name=$(desktop_key "$entry" Exec)
 [[ -x $usr/bin/$exec_name ]] || fail "Exec=$exec_name is not an installed program in bin"
+# Qt's print support is the print module's, loaded on the first print, not the program's.
+[[ -f $usr/bin/$modules/libpentomino-print.so ]] || fail "the print module is not installed in bin/$modules"
+if readelf -d "$usr/bin/$exec_name" | grep -q "libQt6PrintSupport"; then
+    fail "the program links Qt's print support, which only its print module should load"
+fi
 icon=$(desktop_key "$entry" Icon)
 for size in 64 256; do
     png=$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
