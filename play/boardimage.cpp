@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
@@ -13,10 +14,6 @@
 #endif
 
 namespace {
-
-// Rows drawn at a time: few enough to stay in the cache while everything in them is drawn,
-// many enough that checking every rectangle against each band costs little.
-constexpr int BandRows = 64;
 
 // Runs of pixels written the portable way.
 struct NarrowStores {
@@ -66,6 +63,10 @@ struct WideStores {
 };
 #endif
 
+// Every row of the image is stored once: the rows between two neighbouring boundaries (a
+// rectangle's top or bottom, a grid line's first row or the row after it) are alike, so the first
+// of them is composed, grid row and the rectangles over it, while it sits in the nearest cache,
+// and the others are copies of it. The image itself, larger than most caches, sees no overdraw.
 template <typename Stores>
 PENTOMINO_INLINE void compose(QImage& image, int period, const QRgb* lineRow, const QRgb* otherRow,
                               std::span<const PixelRect> rects)
@@ -75,23 +76,62 @@ PENTOMINO_INLINE void compose(QImage& image, int period, const QRgb* lineRow, co
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride); };
-    for (int top = 0; top < height; top += BandRows) {
-        const int bottom = std::min(top + BandRows, height);
-        for (int y = top; y < bottom; ++y)
-            Stores::copy(row(y), y % period == 0 ? lineRow : otherRow, width);
-        for (const PixelRect& r : rects) {
-            const int from = std::max(r.top, top);
-            const int to = std::min(r.bottom, bottom);
-            const int n = r.right - r.left;
-            if (n == 1) {
-                // Outlines are mostly such columns: one store a row.
-                for (int y = from; y < to; ++y)
-                    row(y)[r.left] = r.pixel;
-                continue;
+
+    // The rectangles by their top row, each row's in drawing order: starting[y] is the first,
+    // next[i] the one after rectangle i.
+    const int count = int(rects.size());
+    std::vector<int> starting(size_t(height), -1);
+    std::vector<int> next(size_t(count), -1);
+    std::vector<uint8_t> boundary(size_t(height) + 1, 0);
+    boundary[size_t(height)] = 1;
+    for (int i = count - 1; i >= 0; --i) {
+        const PixelRect& r = rects[size_t(i)];
+        if (r.left >= r.right || r.top >= r.bottom)
+            continue;
+        next[size_t(i)] = starting[size_t(r.top)];
+        starting[size_t(r.top)] = i;
+        boundary[size_t(r.top)] = 1;
+        boundary[size_t(r.bottom)] = 1;
+    }
+    for (int y = 0; y < height; y += period) {
+        boundary[size_t(y)] = 1;
+        boundary[size_t(std::min(y + 1, height))] = 1;
+    }
+
+    // The rectangles over the current rows, in drawing order.
+    std::vector<int> active;
+    std::vector<int> merged;
+    active.reserve(size_t(count));
+    merged.reserve(size_t(count));
+    for (int top = 0; top < height;) {
+        int bottom = top + 1;
+        while (!boundary[size_t(bottom)])
+            ++bottom;
+        std::erase_if(active, [&](int i) { return rects[size_t(i)].bottom <= top; });
+        if (starting[size_t(top)] >= 0) {
+            merged.clear();
+            size_t k = 0;
+            for (int i = starting[size_t(top)]; i >= 0; i = next[size_t(i)]) {
+                while (k < active.size() && active[k] < i)
+                    merged.push_back(active[k++]);
+                merged.push_back(i);
             }
-            for (int y = from; y < to; ++y)
-                Stores::fill(row(y) + r.left, n, r.pixel);
+            merged.insert(merged.end(), active.begin() + qsizetype(k), active.end());
+            std::swap(active, merged);
         }
+
+        QRgb* const first = row(top);
+        Stores::copy(first, top % period == 0 ? lineRow : otherRow, width);
+        for (const int i : active) {
+            const PixelRect& r = rects[size_t(i)];
+            if (r.right - r.left == 1)
+                first[r.left] = r.pixel; // outlines are mostly such columns
+            else
+                Stores::fill(first + r.left, r.right - r.left, r.pixel);
+        }
+        for (int y = top + 1; y < bottom; ++y)
+            Stores::copy(row(y), first, width);
+        top = bottom;
     }
 }
 
@@ -128,9 +168,6 @@ void composeInto(QImage& image, int period, std::span<const QRgb> lineRow, std::
 {
     if (image.isNull() || period <= 0)
         return;
-        // A fresh image is memory no cache holds, and larger than the cache. Written in whole rows it
-        // costs about what clearing it does; drawn over layer by layer, every layer would fetch it
-        // again. So each band gets its rows and then every rectangle's share of it, in drawing order.
 #ifdef PENTOMINO_WIDE_STORES
     if (stores == BoardStores::Wide && wideBoardStoresAvailable()) {
         composeWide(image, period, lineRow.data(), otherRow.data(), rects);
