@@ -19,6 +19,12 @@ namespace {
 struct NarrowStores {
     static void fill(QRgb* p, int n, QRgb pixel) { std::fill(p, p + n, pixel); }
     static void copy(QRgb* to, const QRgb* from, int n) { std::memcpy(to, from, size_t(n) * sizeof(QRgb)); }
+    // to[i] = to[i - period] for i in [0, n): rows like the one before them, in one pass.
+    static void repeat(QRgb* to, qsizetype n, qsizetype period)
+    {
+        for (qsizetype done = 0; done < n; done += period)
+            std::memcpy(to + done, to + done - period, size_t(std::min(period, n - done)) * sizeof(QRgb));
+    }
 };
 
 #ifdef PENTOMINO_WIDE_STORES
@@ -27,6 +33,16 @@ struct NarrowStores {
 // pixel at their ends would cost as much as their middles. Plain stores, as a fill of the whole
 // image uses, keep the fresh rows in the cache for what is drawn over them.
 struct WideStores {
+    __attribute__((target("avx2"))) static __m256i load(const QRgb* p)
+    {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    }
+    // p on a 32-byte boundary.
+    __attribute__((target("avx2"))) static void store(QRgb* p, __m256i v)
+    {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(p), v);
+    }
+
     __attribute__((target("avx2"))) static void fill(QRgb* p, int n, QRgb pixel)
     {
         if (n < 8) {
@@ -60,6 +76,37 @@ struct WideStores {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + n - 8),
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + n - 8)));
     }
+
+    // As NarrowStores::repeat, as one run of aligned stores over all the rows. Each block is read
+    // from the row above, which lies a little more than a row's bytes back: unlike a copy of each
+    // row from one source row, the reads never fall on the low address bits of a store still in
+    // flight, which the processor would take for a dependence and wait on.
+    __attribute__((target("avx2"))) static void repeat(QRgb* to, qsizetype n, qsizetype period)
+    {
+        if (n < 8 || period < 8) {
+            NarrowStores::repeat(to, n, period);
+            return;
+        }
+        QRgb* const end = to + n;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), load(to - period));
+        QRgb* p = reinterpret_cast<QRgb*>((reinterpret_cast<uintptr_t>(to) + 32) & ~uintptr_t(31));
+        // Four blocks are read before any of them is stored: their sources must lie before p.
+        if (period >= 32) {
+            for (; end - p >= 32; p += 32) {
+                const __m256i a = load(p - period);
+                const __m256i b = load(p - period + 8);
+                const __m256i c = load(p - period + 16);
+                const __m256i d = load(p - period + 24);
+                store(p, a);
+                store(p + 8, b);
+                store(p + 16, c);
+                store(p + 24, d);
+            }
+        }
+        for (; end - p >= 8; p += 8)
+            store(p, load(p - period));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), load(end - 8 - period));
+    }
 };
 #endif
 
@@ -76,6 +123,9 @@ PENTOMINO_INLINE void compose(QImage& image, int period, const QRgb* lineRow, co
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride); };
+    // Rows of 32-bit pixels: a whole number of pixels apart, the padding between (if any) copied
+    // along with them.
+    const qsizetype pitch = stride / qsizetype(sizeof(QRgb));
 
     // The rectangles by their top row, each row's in drawing order: starting[y] is the first,
     // next[i] the one after rectangle i.
@@ -129,8 +179,8 @@ PENTOMINO_INLINE void compose(QImage& image, int period, const QRgb* lineRow, co
             else
                 Stores::fill(first + r.left, r.right - r.left, r.pixel);
         }
-        for (int y = top + 1; y < bottom; ++y)
-            Stores::copy(row(y), first, width);
+        if (bottom - top > 1)
+            Stores::repeat(row(top + 1), qsizetype(bottom - top - 1) * pitch, pitch);
         top = bottom;
     }
 }
