@@ -19,11 +19,11 @@ namespace {
 struct NarrowStores {
     static void fill(QRgb* p, int n, QRgb pixel) { std::fill(p, p + n, pixel); }
     static void copy(QRgb* to, const QRgb* from, int n) { std::memcpy(to, from, size_t(n) * sizeof(QRgb)); }
-    // to[i] = to[i - period] for i in [0, n): rows like the one before them, in one pass.
-    static void repeat(QRgb* to, qsizetype n, qsizetype period)
+    // count rows of width pixels, pitch pixels apart from `to` on, each a copy of `from`.
+    static void copyRows(QRgb* to, const QRgb* from, int count, qsizetype pitch, int width)
     {
-        for (qsizetype done = 0; done < n; done += period)
-            std::memcpy(to + done, to + done - period, size_t(std::min(period, n - done)) * sizeof(QRgb));
+        for (int k = 0; k < count; ++k)
+            std::memcpy(to + k * pitch, from, size_t(width) * sizeof(QRgb));
     }
 };
 
@@ -77,35 +77,50 @@ struct WideStores {
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + n - 8)));
     }
 
-    // As NarrowStores::repeat, as one run of aligned stores over all the rows. Each block is read
-    // from the row above, which lies a little more than a row's bytes back: unlike a copy of each
-    // row from one source row, the reads never fall on the low address bits of a store still in
-    // flight, which the processor would take for a dependence and wait on.
-    __attribute__((target("avx2"))) static void repeat(QRgb* to, qsizetype n, qsizetype period)
+    // As NarrowStores::copyRows. Copied block by block, every store into the image would come
+    // with a load, and the loads slow the stores, which bound the paint (a fill of the image has
+    // none). So the rows whose blocks lie alike on 32-byte boundaries (every eighth row or
+    // closer) share each block's load: one load for three or four stores on the board.
+    __attribute__((target("avx2"))) static void copyRows(QRgb* to, const QRgb* from, int count, qsizetype pitch,
+                                                         int width)
     {
-        if (n < 8 || period < 8) {
-            NarrowStores::repeat(to, n, period);
+        if (width < 32) {
+            NarrowStores::copyRows(to, from, count, pitch, width);
             return;
         }
-        QRgb* const end = to + n;
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), load(to - period));
-        QRgb* p = reinterpret_cast<QRgb*>((reinterpret_cast<uintptr_t>(to) + 32) & ~uintptr_t(31));
-        // Four blocks are read before any of them is stored: their sources must lie before p.
-        if (period >= 32) {
-            for (; end - p >= 32; p += 32) {
-                const __m256i a = load(p - period);
-                const __m256i b = load(p - period + 8);
-                const __m256i c = load(p - period + 16);
-                const __m256i d = load(p - period + 24);
-                store(p, a);
-                store(p + 8, b);
-                store(p + 16, c);
-                store(p + 24, d);
+        // Rows `step` apart start at the same offset within a block.
+        qsizetype step = 1;
+        while (step < 8 && (qsizetype(sizeof(QRgb)) * pitch * step) % 32 != 0)
+            step *= 2;
+        for (qsizetype first = 0; first < step && first < count; ++first) {
+            QRgb* const start = to + first * pitch;
+            const qsizetype rowStep = step * pitch;
+            QRgb* const stop = to + qsizetype(count) * pitch;
+            const int head = int((-reinterpret_cast<uintptr_t>(start) & 31) / sizeof(QRgb));
+            const __m256i ends[2] = {load(from), load(from + width - 8)};
+            for (QRgb* r = start; r < stop; r += rowStep) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(r), ends[0]);
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(r + width - 8), ends[1]);
+            }
+            int x = head;
+            for (; x + 32 <= width; x += 32) {
+                const __m256i a = load(from + x);
+                const __m256i b = load(from + x + 8);
+                const __m256i c = load(from + x + 16);
+                const __m256i d = load(from + x + 24);
+                for (QRgb* r = start + x; r < stop; r += rowStep) {
+                    store(r, a);
+                    store(r + 8, b);
+                    store(r + 16, c);
+                    store(r + 24, d);
+                }
+            }
+            for (; x + 8 <= width; x += 8) {
+                const __m256i a = load(from + x);
+                for (QRgb* r = start + x; r < stop; r += rowStep)
+                    store(r, a);
             }
         }
-        for (; end - p >= 8; p += 8)
-            store(p, load(p - period));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(end - 8), load(end - 8 - period));
     }
 };
 #endif
@@ -180,7 +195,7 @@ PENTOMINO_INLINE void compose(QImage& image, int period, const QRgb* lineRow, co
                 Stores::fill(first + r.left, r.right - r.left, r.pixel);
         }
         if (bottom - top > 1)
-            Stores::repeat(row(top + 1), qsizetype(bottom - top - 1) * pitch, pitch);
+            Stores::copyRows(row(top + 1), first, bottom - top - 1, pitch, width);
         top = bottom;
     }
 }
