@@ -52,8 +52,16 @@ struct WideStores {
         }
         const __m256i block = _mm256_set1_epi32(int(pixel));
         QRgb* const last = p + n - 8;
-        for (; p < last; p += 8)
+        if (n >= 32) {
+            // Long runs, the lines of the grid above all, in aligned blocks as copy does.
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), block);
+            p = reinterpret_cast<QRgb*>((reinterpret_cast<uintptr_t>(p) + 32) & ~uintptr_t(31));
+            for (; p < last; p += 8)
+                store(p, block);
+        } else {
+            for (; p < last; p += 8)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), block);
+        }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(last), block);
     }
 
@@ -163,6 +171,9 @@ PENTOMINO_INLINE void compose(QImage& image, int period, const QRgb* lineRow, co
         boundary[size_t(std::min(y + 1, height))] = 1;
     }
 
+    // The grid's lines are one colour from end to end: stored without reading a row.
+    const bool solidLine = std::all_of(lineRow, lineRow + width, [&](QRgb p) { return p == lineRow[0]; });
+
     // The rectangles over the current rows, in drawing order.
     std::vector<int> active;
     std::vector<int> merged;
@@ -186,7 +197,12 @@ PENTOMINO_INLINE void compose(QImage& image, int period, const QRgb* lineRow, co
         }
 
         QRgb* const first = row(top);
-        Stores::copy(first, top % period == 0 ? lineRow : otherRow, width);
+        if (top % period != 0)
+            Stores::copy(first, otherRow, width);
+        else if (solidLine)
+            Stores::fill(first, width, lineRow[0]);
+        else
+            Stores::copy(first, lineRow, width);
         for (const int i : active) {
             const PixelRect& r = rects[size_t(i)];
             if (r.right - r.left == 1)
