@@ -213,8 +213,8 @@ bool pieceRects(int n, std::span<const QPoint> points, TColor brush, int width, 
     if (n < 0 || n >= PieceSlots || points.size() > MaxVertices)
         return rectilinearPolygonRects(points, width, height, PieceFrame, brush, out);
     PieceRectsMemo& memo = memos[size_t(n)];
-    if (memo.count != int(points.size()) || memo.brush != brush || memo.width != width || memo.height != height
-        || !std::equal(points.begin(), points.end(), memo.points.begin())) {
+    if (memo.count != int(points.size()) || memo.brush != brush || memo.width != width
+        || memo.height != height || !std::equal(points.begin(), points.end(), memo.points.begin())) {
         std::copy(points.begin(), points.end(), memo.points.begin());
         memo.count = int(points.size());
         memo.brush = brush;
@@ -275,8 +275,8 @@ bool boardRects(const PlayState& state, const BoardGeometry& g, int width, int h
         const int n = state.DrawOrder[size_t(s)];
         const int count = piecePolygon(state, n, points);
         if (count > 0
-            && !pieceRects(n, std::span<const QPoint>(points.data(), size_t(count)), state.Pieces[size_t(n)].Color,
-                           width, height, rects))
+            && !pieceRects(n, std::span<const QPoint>(points.data(), size_t(count)),
+                           state.Pieces[size_t(n)].Color, width, height, rects))
             return false;
     }
     return true;

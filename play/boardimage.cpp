@@ -89,8 +89,8 @@ struct WideStores {
     // with a load, and the loads slow the stores, which bound the paint (a fill of the image has
     // none). So the rows whose blocks lie alike on 32-byte boundaries (every eighth row or
     // closer) share each block's load: one load for three or four stores on the board.
-    __attribute__((target("avx2"))) static void copyRows(QRgb* to, const QRgb* from, int count, qsizetype pitch,
-                                                         int width)
+    __attribute__((target("avx2"))) static void copyRows(QRgb* to, const QRgb* from, int count,
+                                                         qsizetype pitch, int width)
     {
         if (width < 32) {
             NarrowStores::copyRows(to, from, count, pitch, width);
@@ -146,8 +146,7 @@ PENTOMINO_INLINE void compose(QImage& image, int period, const QRgb* lineRow, co
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride); };
-    // Rows of 32-bit pixels: a whole number of pixels apart, the padding between (if any) copied
-    // along with them.
+    // Rows of 32-bit pixels lie a whole number of pixels apart.
     const qsizetype pitch = stride / qsizetype(sizeof(QRgb));
 
     // The rectangles by their top row, each row's in drawing order: starting[y] is the first,
