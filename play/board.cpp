@@ -193,6 +193,41 @@ void drawBoard(const PlayState& state, Bitmap& bitmap)
 
 namespace {
 
+// What rectilinearPolygonRects gave one piece slot at the last paint, and for what. From one
+// paint to the next most pieces stay where they are, and their rectangles with them.
+struct PieceRectsMemo {
+    std::array<QPoint, MaxVertices> points{};
+    int count = -1;
+    TColor brush = 0;
+    int width = -1;
+    int height = -1;
+    bool traced = false;
+    std::vector<PixelRect> rects;
+};
+
+// rectilinearPolygonRects for piece slot n with the pieces' pen, remembered per slot.
+bool pieceRects(int n, std::span<const QPoint> points, TColor brush, int width, int height,
+                std::vector<PixelRect>& out)
+{
+    thread_local std::array<PieceRectsMemo, PieceSlots> memos;
+    if (n < 0 || n >= PieceSlots || points.size() > MaxVertices)
+        return rectilinearPolygonRects(points, width, height, PieceFrame, brush, out);
+    PieceRectsMemo& memo = memos[size_t(n)];
+    if (memo.count != int(points.size()) || memo.brush != brush || memo.width != width
+        || memo.height != height || !std::equal(points.begin(), points.end(), memo.points.begin())) {
+        std::copy(points.begin(), points.end(), memo.points.begin());
+        memo.count = int(points.size());
+        memo.brush = brush;
+        memo.width = width;
+        memo.height = height;
+        memo.rects.clear();
+        memo.traced = rectilinearPolygonRects(points, width, height, PieceFrame, brush, memo.rects);
+    }
+    if (memo.traced)
+        out.insert(out.end(), memo.rects.begin(), memo.rects.end());
+    return memo.traced;
+}
+
 // The figure cells and the pieces, in drawing order, as solid rectangles within the image;
 // false when a piece's outline is one for QPainter.
 bool boardRects(const PlayState& state, const BoardGeometry& g, int width, int height,
@@ -240,8 +275,8 @@ bool boardRects(const PlayState& state, const BoardGeometry& g, int width, int h
         const int n = state.DrawOrder[size_t(s)];
         const int count = piecePolygon(state, n, points);
         if (count > 0
-            && !rectilinearPolygonRects(std::span<const QPoint>(points.data(), size_t(count)), width, height,
-                                        PieceFrame, state.Pieces[size_t(n)].Color, rects))
+            && !pieceRects(n, std::span<const QPoint>(points.data(), size_t(count)),
+                           state.Pieces[size_t(n)].Color, width, height, rects))
             return false;
     }
     return true;

@@ -1,5 +1,5 @@
 // The board's image composed in one pass over its memory: rows of the grid, and solid rectangles
-// (figure cells, pieces) over them, drawn band by band while the band's rows are in the cache.
+// (figure cells, pieces) over them, each pixel of the image stored once.
 #pragma once
 
 #include "platform/core/rectilinear.h"

@@ -1,6 +1,8 @@
-// Composing the board's image band by band, with either kind of stores, against the plain way:
-// every row of the grid first, then every rectangle over the whole image in order. Runs of every
-// length around the eight pixels of a wide store, at both edges, across bands, overlapping.
+// Composing the board's image row pattern by row pattern, with either kind of stores, against the
+// plain way: every row of the grid first, then every rectangle over the whole image in order.
+// Runs of every length around the eight pixels of a wide store, at both edges, overlapping,
+// starting and ending together; widths whose rows fall on 32-byte blocks every row, every
+// second, fourth and eighth row; grid lines of one colour and of several.
 #include "play/boardimage.h"
 #include "tests/support/case_name.h"
 
@@ -17,11 +19,15 @@ struct Rows {
     std::vector<QRgb> other;
 };
 
-Rows gridRows(int width, int period)
+// Dashed lines have a dark pixel on every vertical line, where a line of one colour has none.
+Rows gridRows(int width, int period, bool dashed = false)
 {
     Rows rows{std::vector<QRgb>(size_t(width), Grey), std::vector<QRgb>(size_t(width), White)};
-    for (int x = 0; x < width; x += period)
+    for (int x = 0; x < width; x += period) {
         rows.other[size_t(x)] = Grey;
+        if (dashed)
+            rows.line[size_t(x)] = 0xFF404040;
+    }
     return rows;
 }
 
@@ -44,6 +50,7 @@ struct ComposeCase {
     int height;
     int period;
     std::vector<PixelRect> rects;
+    bool dashed = false; // see gridRows
 };
 
 void PrintTo(const ComposeCase& c, std::ostream* os)
@@ -87,6 +94,33 @@ const ComposeCase ComposeCases[] = {
       {41, 101, 47, 219, 0xFFE0E0E0}}},
     {"rows narrower than a wide store", 5, 12, 3, {{1, 1, 4, 11, 0xFF0000FF}, {2, 0, 3, 12, 0xFF000000}}},
     {"a period longer than the image", 40, 30, 100, {{5, 5, 35, 25, 0xFF00FF00}}},
+    // Rows of 144 and 168 bytes: their 32-byte blocks fall alike every second and every fourth row.
+    {"rows alike every second row on blocks",
+     36,
+     50,
+     9,
+     {{3, 4, 33, 40, 0xFF0000FF}, {0, 20, 36, 21, 0xFF000000}}},
+    {"rows alike every fourth row on blocks",
+     42,
+     70,
+     10,
+     {{7, 12, 8, 66, 0xFF000000}, {8, 12, 41, 66, 0xFF00FF00}}},
+    {"rows narrower than one block of four stores", 20, 40, 6, {{2, 3, 19, 37, 0xFFFF0000}}},
+    {"rectangles starting and ending on the same rows",
+     120,
+     90,
+     14,
+     {{10, 14, 60, 40, 0xFF0000FF},
+      {30, 14, 90, 15, 0xFF000000},
+      {50, 14, 70, 80, 0xFF00FF00},
+      {0, 15, 120, 16, 0xFFFF0000},
+      {20, 40, 100, 41, 0xFF000000},
+      {5, 5, 5, 9, 0xFFFF00FF},
+      {5, 5, 9, 5, 0xFFFF00FF},
+      {20, 41, 100, 90, 0xFF808000},
+      {60, 29, 61, 90, 0xFF000000},
+      {0, 89, 120, 90, 0xFF0080FF}}},
+    {"grid lines of more than one colour", 979, 120, 28, {{100, 28, 400, 57, 0xFF0000FF}}, true},
 };
 
 class ComposeBoard : public testing::TestWithParam<ComposeCase> {};
@@ -94,7 +128,7 @@ class ComposeBoard : public testing::TestWithParam<ComposeCase> {};
 TEST_P(ComposeBoard, GivesPlainPixelsEitherWay)
 {
     const ComposeCase& c = GetParam();
-    const Rows rows = gridRows(c.width, c.period);
+    const Rows rows = gridRows(c.width, c.period, c.dashed);
     const QImage want = plainly(c.width, c.height, c.period, rows, c.rects);
     for (const BoardStores stores : {BoardStores::Portable, BoardStores::Wide}) {
         const Bitmap got =

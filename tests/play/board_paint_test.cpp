@@ -140,6 +140,51 @@ TEST(PaintBoard, DrawsAKeptBitmapInTheMemoryItHas)
     EXPECT_TRUE(kept.image() == paintBoard(moved({{17, 12}, {18.5, 12}}), 979, 573).image());
 }
 
+// The paint remembers each piece's rectangles from the last paint; a piece that changed in any
+// way since then is drawn as it is now.
+TEST(PaintBoard, APieceChangedSinceTheLastPaintIsDrawnAsItIsNow)
+{
+    struct Change {
+        const char* what;
+        void (*apply)(PlayState&);
+    };
+    const Change changes[] = {
+        {"colour", [](PlayState& s) { s.Pieces[3].Color = 0x00FF00; }},
+        {"one pixel to the right", [](PlayState& s) { s.Pieces[3].X += 1.0 / 28; }},
+        {"turned",
+         [](PlayState& s) {
+             for (int v = 0; v < s.Pieces[3].VertexCount; ++v) {
+                 TPoint32& p = s.Pieces[3].Vertices[size_t(v)];
+                 p = {p.y, -p.x};
+             }
+         }},
+        {"no outline any more", [](PlayState& s) { s.Pieces[3].VertexCount = 0; }},
+    };
+    for (const Change& change : changes) {
+        const PlayState before = moved({{17, 12}, {18.5, 12}, {20, 9}});
+        paintBoard(before, 979, 573);
+        PlayState after = before;
+        change.apply(after);
+        Bitmap drawn(979, 573);
+        drawBoard(after, drawn);
+        EXPECT_TRUE(paintBoard(after, 979, 573).image() == drawn.image()) << change.what;
+    }
+}
+
+// Piece 3 covers x 560 to 644 and y 196 to 280: remembered cut off by a narrower or a lower
+// board, it must not stay so on the designed one.
+TEST(PaintBoard, APieceOnABoardOfAnotherSizeIsDrawnForThatSize)
+{
+    const PlayState board = moved({{17, 12}, {18.5, 12}, {20, 9}});
+    for (const auto [width, height] : {std::pair{600, 573}, std::pair{979, 250}}) {
+        paintBoard(designed(), 979, 573); // piece 3 elsewhere
+        paintBoard(board, width, height);
+        Bitmap drawn(979, 573);
+        drawBoard(board, drawn);
+        EXPECT_TRUE(paintBoard(board, 979, 573).image() == drawn.image()) << width << " x " << height;
+    }
+}
+
 TEST(PaintBoard, FailsLikeDrawBoardOnACellSizeOfZeroOrLess)
 {
     for (const int size : {0, -28}) {
