@@ -2,6 +2,7 @@
 // without Qt's print support; "Bild drucken" loads the module and opens the print dialog; the
 // module prints into a PDF; a missing module is reported in the default error report.
 #include "tests/app/window_harness.h"
+#include "tests/solution/solution_window_driver.h"
 
 #include "app/xzusatzbild2.h"
 #include "platform/printing.h"
@@ -27,27 +28,6 @@ bool printSupportLoaded()
     if (handle != nullptr)
         dlclose(handle);
     return handle != nullptr;
-}
-
-// Opens the solution window of the selected figure, runs `inside` in its modal loop and closes
-// it with Esc; false if it never opened.
-bool insideSolutionWindow(QPushButton* button, const std::function<void(Tzusatzbild2&)>& inside)
-{
-    bool opened = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        Tzusatzbild2* w = zusatzbild2;
-        if (w == nullptr || !w->isVisible() || QApplication::activeModalWidget() != w)
-            return;
-        poll.stop();
-        opened = true;
-        inside(*w);
-        QTest::keyClick(w, Qt::Key_Escape);
-    });
-    poll.start();
-    QTest::mouseClick(button, Qt::LeftButton);
-    return opened;
 }
 
 // Chooses "Bild drucken" in the open solution window and cancels the dialog that opens over
@@ -80,7 +60,7 @@ TEST_F(Printing, StartAndSolutionWindowLeavePrintSupportUnloaded)
 {
     if (printModuleLoaded())
         GTEST_SKIP() << "an earlier test of this run loaded the module";
-    ASSERT_TRUE(insideSolutionWindow(window->d3, [](Tzusatzbild2& w) { w.M11->trigger(); }));
+    ASSERT_TRUE(InsideSolutionWindow(window->d3, [](Tzusatzbild2& w) { w.M11->trigger(); }));
     EXPECT_FALSE(printSupportLoaded());
     EXPECT_FALSE(printModuleLoaded());
 }
@@ -93,7 +73,7 @@ TEST_F(Printing, MissingModuleIsReportedAndTheSolutionWindowStaysOpen)
     QTemporaryDir empty;
     setPrintModuleFolder(empty.path());
     bool stillOpen = false;
-    ASSERT_TRUE(insideSolutionWindow(window->d3, [&](Tzusatzbild2& w) {
+    ASSERT_TRUE(InsideSolutionWindow(window->d3, [&](Tzusatzbild2& w) {
         w.M1->trigger();
         stillOpen = w.isVisible();
     }));
@@ -108,7 +88,7 @@ TEST_F(Printing, PrintItemLoadsTheModuleAndOpensThePrintDialog)
 {
     setPrintModuleFolder(PENTOMINO_PRINT_MODULE_FOLDER);
     QString title;
-    ASSERT_TRUE(insideSolutionWindow(window->d3, [&](Tzusatzbild2& w) { title = printAndCancel(w); }));
+    ASSERT_TRUE(InsideSolutionWindow(window->d3, [&](Tzusatzbild2& w) { title = printAndCancel(w); }));
     EXPECT_EQ(title, QString::fromUtf8("Bild drucken"));
     EXPECT_TRUE(printModuleLoaded());
     EXPECT_TRUE(printSupportLoaded());

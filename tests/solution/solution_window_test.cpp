@@ -2,6 +2,7 @@
 // picture, one minute on the clock per look, Esc closes only it, a missing picture is reported
 // and the window opens at its designed size, and the picture can be copied.
 #include "tests/app/window_harness.h"
+#include "tests/solution/solution_window_driver.h"
 
 #include "app/xzusatzbild2.h"
 #include "platform/listbox.h"
@@ -31,25 +32,14 @@ struct Seen {
 Seen lookAtSolution(QPushButton* button, const std::function<void(Tzusatzbild2&)>& inside = {})
 {
     Seen seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        Tzusatzbild2* w = zusatzbild2;
-        if (w == nullptr || !w->isVisible() || QApplication::activeModalWidget() != w)
-            return;
-        poll.stop();
-        seen.opened = true;
-        seen.clientSize = w->size();
-        seen.caption = w->windowTitle();
-        seen.hasPicture = !w->picture().isNull();
-        seen.fixedSize = w->minimumSize() == w->maximumSize();
+    seen.opened = InsideSolutionWindow(button, [&](Tzusatzbild2& w) {
+        seen.clientSize = w.size();
+        seen.caption = w.windowTitle();
+        seen.hasPicture = !w.picture().isNull();
+        seen.fixedSize = w.minimumSize() == w.maximumSize();
         if (inside)
-            inside(*w);
-        QTest::keyClick(w, Qt::Key_Escape);
+            inside(w);
     });
-    poll.start();
-    QTest::mouseClick(button, Qt::LeftButton);
-    poll.stop();
     return seen;
 }
 
