@@ -113,7 +113,7 @@ void splitPart(const PlacementTable& table, const PlainPart& at, std::vector<Pla
         into.push_back(at);
         return;
     }
-    const size_t slot = table.slot(std::countr_one(at.occupied), at.occupied);
+    const size_t slot = table.nextSlot(at.occupied);
     for (uint32_t f = at.freePieces & table.piecesIn(slot); f != 0; f &= f - 1) {
         const int piece = std::countr_zero(f);
         for (const uint64_t mask : table.placements(slot, piece))

@@ -7,6 +7,7 @@
 #include "board.h"
 #include "solver_limits.h"
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -32,6 +33,14 @@ public:
     }
     // The pieces that have at least one placement in the slot (bit p = piece p).
     uint32_t piecesIn(size_t slot) const { return m_piecesIn[slot]; }
+    // The slot the search takes on `occupied`: that of its lowest empty bit.
+    size_t nextSlot(uint64_t occupied) const { return slot(std::countr_one(occupied), occupied); }
+    // False where none of `freePieces` is filed under the lowest empty bit of `occupied`: that
+    // branch is a dead end, known without a step (about half of all branches end so).
+    bool canGoOn(uint64_t occupied, uint32_t freePieces) const
+    {
+        return freePieces == 0 || (piecesIn(nextSlot(occupied)) & freePieces) != 0;
+    }
     // The slot's placements of one piece, in the order of placementsOf(piece).
     std::span<const uint64_t> placements(size_t slot, int piece) const
     {

@@ -41,7 +41,7 @@ private:
             visit(depth);
             return true;
         }
-        const size_t slot = m_table.slot(std::countr_one(occupied), occupied);
+        const size_t slot = m_table.nextSlot(occupied);
         const uint32_t present = freePieces & m_table.piecesIn(slot);
         const size_t d = static_cast<size_t>(depth);
         if constexpr (Tracked) {
@@ -69,11 +69,9 @@ private:
                     if (d + 1 < TrackedDepths)
                         m_options[d + 1] = 0; // no longer inside that child
                 } else {
-                    // Where no free piece is filed under the next empty cell, the branch ends
-                    // without a step: most branches of a narrow figure end so.
+                    // Most branches of a narrow figure end so.
                     const uint64_t next = occupied | mask;
-                    if (rest != 0
-                        && (m_table.piecesIn(m_table.slot(std::countr_one(next), next)) & rest) == 0)
+                    if (!m_table.canGoOn(next, rest))
                         continue;
                     if (!step<false>(next, rest, depth + 1))
                         return false;

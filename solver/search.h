@@ -33,7 +33,7 @@ private:
     {
         if (freePieces == 0)
             return m_visit(*this);
-        const size_t slot = m_table.slot(std::countr_one(occupied), occupied);
+        const size_t slot = m_table.nextSlot(occupied);
         for (uint32_t f = freePieces & m_table.piecesIn(slot); f != 0; f &= f - 1) {
             const int piece = std::countr_zero(f);
             const uint32_t rest = freePieces & ~(uint32_t(1) << piece);
@@ -44,10 +44,8 @@ private:
                     m_piece[static_cast<size_t>(depth)] = piece;
                     m_mask[static_cast<size_t>(depth)] = mask;
                 }
-                // Where no free piece is filed under the next empty cell, the branch ends here
-                // without a call: about half of all branches end so.
                 const uint64_t next = occupied | mask;
-                if (rest != 0 && (m_table.piecesIn(m_table.slot(std::countr_one(next), next)) & rest) == 0)
+                if (!m_table.canGoOn(next, rest))
                     continue;
                 if (step(next, rest, depth + 1))
                     return true;
